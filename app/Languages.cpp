@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -183,6 +184,17 @@ QString translationFile(const QString &languageFolder, const QString &code)
         return file.compare(name, Qt::CaseInsensitive) == 0;
     });
     return sameName == files.end() ? exact : languageFolder + '/' + *sameName;
+}
+
+QString qtTranslationFile(const QString &code)
+{
+    // Qt's names of the table's languages, in table order.
+    static const QStringList qtNames{"en", "de", "ja", "it", "fr", "es", "pt_BR", "zh_CN", "zh_TW"};
+    const int index = indexOfCode(code);
+    if (index < 0)
+        return {};
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+           qtNames[index] + QStringLiteral(".qm");
 }
 
 } // namespace languages

@@ -40,4 +40,8 @@ void saveLanguage(const QString &code);
 // case is taken when the exact name does not exist, as on a system whose file names ignore case.
 QString translationFile(const QString &languageFolder, const QString &code);
 
+// Qt's own translation (the buttons and texts of standard dialogs and message boxes) for a code
+// of the table, found without regard to case; empty for other codes.
+QString qtTranslationFile(const QString &code);
+
 } // namespace languages

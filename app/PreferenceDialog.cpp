@@ -288,6 +288,9 @@ void PreferenceDialog::loadTranslation(const QString &code)
     // A file that does not load leaves the translator empty: every text is then English.
     (void)m_translator.load(languages::translationFile(
             QCoreApplication::applicationDirPath() + QStringLiteral("/lang"), code));
+    (void)m_qtTranslator.load(languages::qtTranslationFile(code));
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::installTranslator(&m_qtTranslator);
     // Installed once, on top of any other translator.
     QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_translator);

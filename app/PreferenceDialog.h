@@ -99,4 +99,6 @@ private:
     QTimer *m_sysInfoTimer = nullptr;
 
     QTranslator m_translator;
+    // Qt's own texts (message-box buttons) in the same language, below m_translator.
+    QTranslator m_qtTranslator;
 };

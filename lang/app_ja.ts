@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Run Clean</source>
-        <translation>クリーンアップ</translation>
+        <translation>クリーン実行</translation>
     </message>
     <message>
         <source>Setting</source>

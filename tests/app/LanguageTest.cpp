@@ -250,6 +250,8 @@ void LanguageTest::firstStartTakesTheSystemLanguage()
     QCOMPARE(dialog.findChild<QComboBox *>("langComboBox")->currentText(), QString("Deutsch"));
     QCOMPARE(diskButtonText(dialog), diskCleanerIn("de"));
     QVERIFY(diskButtonText(dialog) != "Disk Cleaner");
+    // Qt's own texts follow: the Yes button of the pages' questions.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
 }
 
 void LanguageTest::savedLanguageSelectsAndLoads_data()
