@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Nombre</translation>
+        <translation>Nbre</translation>
     </message>
     <message>
         <source>Size</source>
