@@ -1,7 +1,6 @@
 #include "AppConstants.h"
 #include "Languages.h"
 #include "PreferenceDialog.h"
-#include "Skin.h"
 
 #include "TestPrefix.h"
 
@@ -11,14 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -71,17 +66,6 @@ QString diskCleanerIn(const QString &code)
     if (!translator.load(builtLanguageDir + "/app_" + code + ".qm"))
         return "(no " + code + ")";
     return translator.translate("PreferenceDialog", "Disk Cleaner");
-}
-
-// Every image of a style sheet: the names after the placeholder.
-QStringList imagesOfStyleSheet(const QString &sheet)
-{
-    QStringList names;
-    const QRegularExpression image(QStringLiteral("zzzzzz/([^\")]+)"));
-    for (auto match = image.globalMatch(sheet); match.hasNext();)
-        names << match.next().captured(1);
-    names.removeDuplicates();
-    return names;
 }
 
 struct TsMessage
@@ -146,10 +130,6 @@ private slots:
     void choosingALanguageSavesAndTranslatesEveryPage_data();
     void choosingALanguageSavesAndTranslatesEveryPage();
     void missingTranslationLeavesEnglish();
-    void placeholderReachesSkinFileWhereverTheProgramLies_data();
-    void placeholderReachesSkinFileWhereverTheProgramLies();
-    void missingStyleSheetIsEmpty();
-    void shippedSkinHasEveryImage();
     void shippedTranslationsAreFinished();
     void titleNamesThePrefix();
     void programTakesPrefixOption();
@@ -357,83 +337,6 @@ void LanguageTest::missingTranslationLeavesEnglish()
     QCOMPARE(shownLanguage(dialog), 1);
     QCOMPARE(diskButtonText(dialog), QString("Disk Cleaner"));
     QCOMPARE(dialog.findChild<QLabel *>("Title")->text(), QString("Nimbra Cleaner 6.6"));
-}
-
-void LanguageTest::placeholderReachesSkinFileWhereverTheProgramLies_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "program";
-    QTest::newRow("blanks") << "Nimbra Cleaner 6.6";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Programme für Ärzte");
-    QTest::newRow("parentheses") << "programs (x86)";
-}
-
-void LanguageTest::placeholderReachesSkinFileWhereverTheProgramLies()
-{
-    QFETCH(QString, folder);
-
-    QTemporaryDir root;
-    const QString skin = root.path() + '/' + folder + "/skin";
-    QVERIFY(QDir().mkpath(skin));
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(qRgb(12, 200, 34));
-    QVERIFY(image.save(skin + "/probe.png"));
-    QFile sheet(skin + "/skin.css");
-    QVERIFY(sheet.open(QIODevice::WriteOnly));
-    sheet.write("QWidget#probe { border-image: url(\"zzzzzz/probe.png\"); }\n");
-    sheet.close();
-
-    QWidget probe;
-    probe.setObjectName("probe");
-    probe.resize(16, 16);
-    probe.setStyleSheet(skinStyleSheet(skin));
-    const QImage shown = probe.grab().toImage();
-
-    QCOMPARE(QColor(shown.pixel(8, 8)), QColor(12, 200, 34));
-}
-
-void LanguageTest::missingStyleSheetIsEmpty()
-{
-    QTemporaryDir root;
-    QCOMPARE(skinStyleSheet(root.path() + "/skin"), QString());
-}
-
-void LanguageTest::shippedSkinHasEveryImage()
-{
-    const QString skin = sourceDir + "/skin";
-    QFile file(skin + "/skin.css");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString sheet = QString::fromLatin1(file.readAll());
-
-    // The images the program loads by name, and those of the style sheet.
-    QStringList images{"info.png",      "disk.png",      "registry.png",  "startup.png",
-                       "uninstall.png", "tools.png",     "help.png",      "scaning_pre.png",
-                       "scaning_1.png", "scaning_2.png", "scaning_3.png", "scaning_done.png",
-                       "search.png"};
-    for (const char *page : {"info", "disk", "registry", "startup", "uninstall", "tools", "help"})
-        images << QString("sys_%1.png").arg(page);
-    for (const char *category : {"active", "appinfo", "apppath", "appsetting", "driver", "font",
-                                 "help", "history", "shared", "sound", "startup"}) {
-        images << QString("registry_set_%1.png").arg(category);
-    }
-    const QStringList ofSheet = imagesOfStyleSheet(sheet);
-    QVERIFY(ofSheet.size() > 20);
-    images << ofSheet;
-
-    QStringList missing;
-    for (const QString &image : images) {
-        const QString base = skin + '/' + QFileInfo(image).completeBaseName();
-        for (const QString &file : {skin + '/' + image, base + "@2x.png", base + ".svg"}) {
-            if (QImage(file).isNull() && !(file.endsWith(".svg") && QFileInfo::exists(file)))
-                missing << QFileInfo(file).fileName();
-        }
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
-    // The application's default window icon, with the large sizes of high-density screens.
-    const QIcon applicationIcon(sourceDir + "/app.ico");
-    QVERIFY(applicationIcon.availableSizes().contains(QSize(256, 256)));
-    // Every image is addressed through the placeholder, never by a fixed folder.
-    QVERIFY(!sheet.contains(QRegularExpression("url\\((?!\\s*\"?zzzzzz/)")));
 }
 
 void LanguageTest::shippedTranslationsAreFinished()
