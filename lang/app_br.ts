@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Tem certeza de que deseja executar o programa?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>Tem certeza de que deseja remover o programa de inicialização?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>Tem certeza de que deseja executar o programa?</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>A seção da entrada não é conhecida pela lista de inicialização.</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>A chave do registro %1 não existe, então nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>A entrada não existe mais; a lista foi lida novamente.</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>O registro não pode ser alterado agora: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>A entrada não foi removida porque não foi possível gravar o backup: %1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>Não foi possível fazer a alteração: %1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>Não foi possível iniciar o programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>Não é possível iniciar %1: nenhum prefixo do Wine está aberto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>Não é possível iniciar %1: o programa não está instalado neste computador.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>Não é possível iniciar %1: %2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>Desinstalador</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>O programa não foi desinstalado: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>A entrada não foi removida: %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

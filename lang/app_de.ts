@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Möchten Sie das Programm wirklich ausführen?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>Möchten Sie dieses Autostart-Programm wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>Möchten Sie das Programm wirklich ausführen?</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>Der Bereich dieses Eintrags ist in der Autostart-Liste unbekannt.</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>Der Registrierungsschlüssel %1 existiert nicht; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>Der Eintrag ist nicht mehr vorhanden; die Liste wurde neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>Die Registrierung kann jetzt nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>Der Eintrag wurde nicht entfernt, weil seine Sicherung nicht geschrieben werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>Die Änderung konnte nicht vorgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>Das Programm konnte nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>Systemtools</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>%1 kann nicht gestartet werden: Es ist kein Wine-Präfix geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>%1 kann nicht gestartet werden: Das Programm ist auf diesem Computer nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>Deinstallation</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>Das Programm wurde nicht deinstalliert: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>Der Eintrag wurde nicht entfernt: %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;¿Seguro que desea ejecutar el programa?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>¿Seguro que desea quitar el programa de inicio?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>¿Seguro que desea ejecutar el programa?</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>La sección de la entrada no es una de las que conoce la lista de inicio.</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>La clave del registro %1 no existe, así que no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>La entrada ya no existe; se ha vuelto a leer la lista.</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>El registro no se puede modificar ahora: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>La entrada no se quitó porque no se pudo escribir su copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>No se pudo realizar el cambio: %1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>No se pudo iniciar el programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>No se puede iniciar %1: no hay ningún prefijo de Wine abierto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>No se puede iniciar %1: el programa no está instalado en este equipo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>No se puede iniciar %1: %2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>Desinstalador</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>El programa no se desinstaló: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>La entrada no se quitó: %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

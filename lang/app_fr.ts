@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Voulez-vous vraiment exécuter ce programme ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>Voulez-vous vraiment supprimer ce programme de démarrage ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>Voulez-vous vraiment exécuter ce programme ?</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>La section de cette entrée n'est pas connue de la liste de démarrage.</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>La clé de registre %1 n'existe pas ; rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>L'entrée n'existe plus ; la liste a été relue.</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>Le registre ne peut pas être modifié pour le moment : %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>L'entrée n'a pas été supprimée, car sa sauvegarde n'a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>La modification n'a pas pu être effectuée : %1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>Le programme n'a pas pu être lancé : %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>Outils système</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>Impossible de lancer %1 : aucun préfixe Wine n'est ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>Impossible de lancer %1 : le programme n'est pas installé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>Le programme n'a pas été désinstallé : %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>L'entrée n'a pas été supprimée : %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Eseguire davvero il programma?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>Rimuovere davvero il programma di avvio?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>Eseguire davvero il programma?</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>La sezione della voce non è tra quelle note all'elenco di avvio.</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>La chiave di registro %1 non esiste, quindi non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>La voce non esiste più; l'elenco è stato riletto.</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>Il registro non può essere modificato ora: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>La voce non è stata rimossa perché non è stato possibile scriverne il backup: %1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>Impossibile apportare la modifica: %1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>Impossibile avviare il programma: %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>Impossibile avviare %1: nessun prefisso Wine è aperto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>Impossibile avviare %1: il programma non è installato su questo computer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>Disinstallazione</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>Il programma non è stato disinstallato: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>La voce non è stata rimossa: %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

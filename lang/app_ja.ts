@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;このプログラムを実行しますか?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>このスタートアッププログラムを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>このプログラムを実行しますか?</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>この項目のセクションはスタートアップ一覧にありません。</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>レジストリキー %1 が存在しないため、何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>この項目はもう存在しません。一覧を読み込み直しました。</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>現在レジストリを変更できません: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>バックアップを書き込めなかったため、項目は削除されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>プログラムを起動できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>システムツール</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>%1 を起動できません: Wine プレフィックスが開かれていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>%1 を起動できません: このコンピューターにはプログラムがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>%1 を起動できません: %2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>アンインストール</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>プログラムはアンインストールされませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>項目は削除されませんでした: %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;确定要运行此程序吗？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>确定要删除此启动程序吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>确定要运行此程序吗？</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>该条目所在的位置不在启动项列表之中。</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>注册表项 %1 不存在，因此未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>该条目已不存在；已重新读取列表。</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>当前无法修改注册表：%1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>未删除该条目，因为无法写入其备份：%1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>无法进行更改：%1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>无法启动该程序：%1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>系统工具</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>无法启动 %1：未打开任何 Wine 前缀。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>无法启动 %1：此计算机上未安装该程序。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>软件卸载</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>程序未被卸载：%1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>条目未被删除：%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

@@ -1281,6 +1281,42 @@
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;確定要執行此程式嗎？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Are you sure you want to remove the start program?</source>
+        <translation>確定要移除此啟動程式嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run the program?</source>
+        <translation>確定要執行此程式嗎？</translation>
+    </message>
+    <message>
+        <source>The entry's section is not one the startup list knows.</source>
+        <translation>該項目所在的位置不在啟動項清單之中。</translation>
+    </message>
+    <message>
+        <source>The registry key %1 does not exist, so nothing was written.</source>
+        <translation>登錄機碼 %1 不存在，因此未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there; the list has been read again.</source>
+        <translation>該項目已不存在；已重新讀取清單。</translation>
+    </message>
+    <message>
+        <source>The registry cannot be changed now: %1</source>
+        <translation>目前無法修改登錄：%1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed, because its backup could not be written: %1</source>
+        <translation>未移除該項目，因為無法寫入其備份：%1</translation>
+    </message>
+    <message>
+        <source>The change could not be made: %1</source>
+        <translation>無法進行變更：%1</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation>無法啟動該程式：%1</translation>
+    </message>
 </context>
 <context>
     <name>ToolsWidget</name>
@@ -1310,6 +1346,18 @@
     <message>
         <source>System Tools</source>
         <translation>系統工具</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: no Wine prefix is open.</source>
+        <translation>無法啟動 %1：未開啟任何 Wine 前綴。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: the program is not installed on this computer.</source>
+        <translation>無法啟動 %1：此電腦上未安裝該程式。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started: %2</source>
+        <translation>無法啟動 %1：%2</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
@@ -1368,6 +1416,14 @@
     <message>
         <source>Uninstaller</source>
         <translation>解除安裝</translation>
+    </message>
+    <message>
+        <source>The program was not uninstalled: %1</source>
+        <translation>程式未被解除安裝：%1</translation>
+    </message>
+    <message>
+        <source>The entry was not removed: %1</source>
+        <translation>項目未被移除：%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

@@ -357,7 +357,7 @@ void LanguageTest::shippedTranslationsAreFinished()
             if (!message.type.isEmpty() || message.translation.isEmpty())
                 faults << where + " is unfinished";
             // Rich texts stay rich texts, and texts keep their place markers.
-            for (const char *marker : {"<p", "<span><strong>", "%1"}) {
+            for (const char *marker : {"<p", "<span><strong>", "%1", "%2"}) {
                 if (message.source.contains(marker) != message.translation.contains(marker))
                     faults << where + " loses " + marker;
             }
