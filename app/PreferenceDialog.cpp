@@ -1,6 +1,8 @@
 #include "PreferenceDialog.h"
 
 #include "AppConstants.h"
+#include "Languages.h"
+#include "Skin.h"
 
 #include "DiskWidgetPage.h"
 #include "HelpWidgetPage.h"
@@ -10,6 +12,7 @@
 #include "ToolsWidgetPage.h"
 #include "UninstallWidgetPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -22,6 +25,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <platform/Machine.h>
 
 namespace {
 
@@ -65,7 +70,9 @@ constexpr int sysInfoPeriodMs = 400;
 PreferenceDialog::PreferenceDialog(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint)
 {
+    const QString savedLanguage = languages::readSavedLanguage();
     setObjectName("MainWindow");
+    qApp->setStyleSheet(skinStyleSheet(skinDir()));
 
     m_stackedLayout = new QStackedLayout;
     auto *navigationLayout = new QHBoxLayout;
@@ -131,6 +138,10 @@ PreferenceDialog::PreferenceDialog(QWidget *parent)
     m_homepageButton->setObjectName("Homepage");
     m_titleLabel = new QLabel(this);
     m_titleLabel->setObjectName("Title");
+    // The title names the prefix shown, since the pages look at one prefix among several.
+    if (platform::Machine::hasCurrent()) {
+        m_titleLabel->setToolTip(QString::fromStdString(platform::Machine::current().location()));
+    }
     m_titleIconLabel = new QLabel(this);
     m_titleIconLabel->setObjectName("TitleIcon");
     m_titleIconLabel->setFixedSize(30, 27);
@@ -175,7 +186,11 @@ PreferenceDialog::PreferenceDialog(QWidget *parent)
     connect(m_homepageButton, &QToolButton::clicked, this, &PreferenceDialog::on_openHomepage);
     connect(m_langComboBox, &QComboBox::currentIndexChanged, this, &PreferenceDialog::setLang);
 
-    translate();
+    const int savedIndex = languages::indexOfCode(savedLanguage);
+    if (savedIndex > 0)
+        m_langComboBox->setCurrentIndex(savedIndex);
+    // The file named as the code was read, even when the box shows another spelling of it.
+    loadTranslation(savedLanguage);
 
     show();
 }
@@ -261,8 +276,24 @@ void PreferenceDialog::on_openHomepage()
 
 void PreferenceDialog::setLang(int index)
 {
-    if (index < 0 || index >= m_langComboBox->count())
+    if (index < 0 || index >= languages::languageCodes().size())
         return;
+    const QString &code = languages::languageCodes()[index];
+    languages::saveLanguage(code);
+    loadTranslation(code);
+}
+
+void PreferenceDialog::loadTranslation(const QString &code)
+{
+    // A file that does not load leaves the translator empty: every text is then English.
+    (void)m_translator.load(languages::translationFile(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/lang"), code));
+    (void)m_qtTranslator.load(languages::qtTranslationFile(code));
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::installTranslator(&m_qtTranslator);
+    // Installed once, on top of any other translator.
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&m_translator);
     translate();
 }
 

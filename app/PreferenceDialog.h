@@ -61,6 +61,8 @@ private:
     // The navigation buttons in page order.
     std::array<QToolButton *, 7> navigationButtons() const;
     bool isInDragArea(const QPoint &windowPos) const;
+    // Loads the translation file of a language code, installs it and re-sets every text.
+    void loadTranslation(const QString &code);
 
     QStackedLayout *m_stackedLayout = nullptr;
 
@@ -97,4 +99,6 @@ private:
     QTimer *m_sysInfoTimer = nullptr;
 
     QTranslator m_translator;
+    // Qt's own texts (message-box buttons) in the same language, below m_translator.
+    QTranslator m_qtTranslator;
 };

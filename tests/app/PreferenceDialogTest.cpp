@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -114,6 +116,7 @@ public slots:
     void recordOpenedUrl(const QUrl &url) { m_openedUrls << url; }
 
 private slots:
+    void initTestCase();
     void init();
     void cleanupTestCase();
 
@@ -141,8 +144,16 @@ private:
     QList<QUrl> m_openedUrls;
 };
 
+void PreferenceDialogTest::initTestCase()
+{
+    // The window saves the language it starts in; keep that out of the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void PreferenceDialogTest::init()
 {
+    // English whatever the desktop's language, so that the texts below are the source texts.
+    QSettings(productWord, appName).setValue("Settings/Language", "en_US");
     QDir().mkpath(testSkinFolder());
     for (int index = 0; index < skinImages.size(); ++index) {
         QImage image(16, 16, QImage::Format_RGB32);
