@@ -129,7 +129,7 @@ public:
                                         });
         m_pathNames = openPrefixPathNames(m_fileSystem);
         m_searchPath = openPrefixSearchPath(m_fileSystem, *m_shellFolders, *m_environment);
-        m_shellLinks = openPrefixShellLinks(m_fileSystem, *m_searchPath);
+        m_shellLinks = openPrefixShellLinks(m_fileSystem);
         m_programs = openPrefixPrograms(m_fileSystem, *m_searchPath, *m_shellFolders);
     }
 
