@@ -10,6 +10,7 @@
 #include "PrefixRecycleBin.h"
 #include "PrefixRegistry.h"
 #include "PrefixShellFolders.h"
+#include "PrefixSystemInfo.h"
 #include "PrefixUrlCache.h"
 #include "RegistryServerGuard.h"
 
@@ -19,6 +20,7 @@
 #include <platform/RecycleBin.h>
 #include <platform/Registry.h>
 #include <platform/ShellFolders.h>
+#include <platform/SystemInfo.h>
 #include <platform/Text.h>
 
 #include <cerrno>
@@ -131,6 +133,7 @@ public:
         m_searchPath = openPrefixSearchPath(m_fileSystem, *m_shellFolders, *m_environment);
         m_shellLinks = openPrefixShellLinks(m_fileSystem);
         m_programs = openPrefixPrograms(m_fileSystem, *m_searchPath, *m_shellFolders);
+        m_systemInfo = openPrefixSystemInfo(m_fileSystem, *m_registry, m_fileSystem.prefixPath());
     }
 
     const FileSystem &fileSystem() const override { return m_fileSystem; }
@@ -144,6 +147,7 @@ public:
     const SearchPath &searchPath() const override { return *m_searchPath; }
     const PathNames &pathNames() const override { return *m_pathNames; }
     const Programs &programs() const override { return *m_programs; }
+    const SystemInfo &systemInfo() const override { return *m_systemInfo; }
     std::u16string userName() const override { return m_userName; }
     std::string location() const override { return m_fileSystem.prefixPath(); }
 
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<SearchPath> m_searchPath;
     std::unique_ptr<ShellLinks> m_shellLinks;
     std::unique_ptr<Programs> m_programs;
+    std::unique_ptr<SystemInfo> m_systemInfo;
 };
 
 void setError(std::string *error, std::string text)

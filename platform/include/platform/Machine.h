@@ -11,6 +11,7 @@ class RecentDocuments;
 class RecycleBin;
 class Registry;
 class ShellFolders;
+class SystemInfo;
 class UrlCache;
 class ShellLinks;
 class SearchPath;
@@ -56,6 +57,9 @@ public:
 
     // Starting the machine's Windows programs by their command lines.
     virtual const Programs &programs() const = 0;
+
+    // The computer's name, Windows version, processor, memory, drives, network and times.
+    virtual const SystemInfo &systemInfo() const = 0;
 
     // The Windows user name of the person using the machine.
     virtual std::u16string userName() const = 0;
