@@ -56,6 +56,8 @@ void OptionWidgetPage::setLabelText()
     std::string osText;
     info.getOsDisplayText(osText);
     m_ui->slabel_os->setText(fromNarrow(osText));
+    // The longest descriptions do not fit the label; the whole text is one hover away.
+    m_ui->slabel_os->setToolTip(m_ui->slabel_os->text());
     m_ui->slabel_cpu->setText(fromNarrow(info.getCpuName()));
 
     // The load since the previous refresh (since the computer started, on the first one), so a

@@ -95,6 +95,7 @@ void OptionWidgetPageTest::showsTheFigures()
     QCOMPARE(text(page, "slabel_computerName"), "DESK");
     QCOMPARE(text(page, "slabel_os"),
              "Microsoft Windows 7 Service Pack 1 (build 7601), 64-bit, on Wine 8.0");
+    QCOMPARE(page.findChild<QLabel *>("slabel_os")->toolTip(), text(page, "slabel_os"));
     QCOMPARE(text(page, "slabel_cpu"), "Test CPU 3.0GHz");
     QCOMPARE(text(page, "slabel_memory"), "1524.99M");
     const auto *memory = page.findChild<QProgressBar *>("progressBar_mem");
