@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "DiskCommand.h"
+#include "InfoCommand.h"
 #include "MachineCommand.h"
 #include "RegistryCommand.h"
 
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<DiskCommand>());
+    commands.push_back(std::make_unique<InfoCommand>());
     commands.push_back(std::make_unique<MachineCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());
     return commands;

@@ -2,10 +2,15 @@
 
 #include "PrefixEnvironment.h"
 #include "PrefixFileSystem.h"
+#include "PrefixPathNames.h"
+#include "PrefixPrograms.h"
 #include "PrefixRecentDocuments.h"
 #include "PrefixRecycleBin.h"
 #include "PrefixRegistry.h"
+#include "PrefixSearchPath.h"
 #include "PrefixShellFolders.h"
+#include "PrefixShellLinks.h"
+#include "PrefixSystemInfo.h"
 #include "PrefixUrlCache.h"
 #include "RegistryServerGuard.h"
 
@@ -15,6 +20,7 @@
 #include <platform/RecycleBin.h>
 #include <platform/Registry.h>
 #include <platform/ShellFolders.h>
+#include <platform/SystemInfo.h>
 #include <platform/Text.h>
 
 #include <cerrno>
@@ -123,6 +129,11 @@ public:
                                         [guard = RegistryServerGuard(m_fileSystem.prefixPath())] {
                                             return guard.runningServer() != 0;
                                         });
+        m_pathNames = openPrefixPathNames(m_fileSystem);
+        m_searchPath = openPrefixSearchPath(m_fileSystem, *m_shellFolders, *m_environment);
+        m_shellLinks = openPrefixShellLinks(m_fileSystem);
+        m_programs = openPrefixPrograms(m_fileSystem, *m_searchPath, *m_shellFolders);
+        m_systemInfo = openPrefixSystemInfo(m_fileSystem, *m_registry, m_fileSystem.prefixPath());
     }
 
     const FileSystem &fileSystem() const override { return m_fileSystem; }
@@ -132,6 +143,11 @@ public:
     const ShellFolders &shellFolders() const override { return *m_shellFolders; }
     const RecentDocuments &recentDocuments() const override { return *m_recentDocuments; }
     const UrlCache &urlCache() const override { return *m_urlCache; }
+    const ShellLinks &shellLinks() const override { return *m_shellLinks; }
+    const SearchPath &searchPath() const override { return *m_searchPath; }
+    const PathNames &pathNames() const override { return *m_pathNames; }
+    const Programs &programs() const override { return *m_programs; }
+    const SystemInfo &systemInfo() const override { return *m_systemInfo; }
     std::u16string userName() const override { return m_userName; }
     std::string location() const override { return m_fileSystem.prefixPath(); }
 
@@ -144,6 +160,11 @@ private:
     std::unique_ptr<ShellFolders> m_shellFolders;
     std::unique_ptr<RecentDocuments> m_recentDocuments;
     std::unique_ptr<UrlCache> m_urlCache;
+    std::unique_ptr<PathNames> m_pathNames;
+    std::unique_ptr<SearchPath> m_searchPath;
+    std::unique_ptr<ShellLinks> m_shellLinks;
+    std::unique_ptr<Programs> m_programs;
+    std::unique_ptr<SystemInfo> m_systemInfo;
 };
 
 void setError(std::string *error, std::string text)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -330,11 +331,13 @@ void PreferenceDialogTest::refreshTimerRunsOnInfoPage()
     QCOMPARE(timer->interval(), 400);
     const auto *info = dialog.findChild<OptionWidgetPage *>();
 
+    // The page fills its values when it is built and translated, and not again while hidden.
+    const int built = info->refreshCount();
     QTest::qWait(900);
-    QCOMPARE(info->refreshCount(), 0);
+    QCOMPARE(info->refreshCount(), built);
 
     QTest::mouseClick(button(dialog, "Info"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(info->refreshCount() >= 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(info->refreshCount() >= built + 2, 3000);
 
     QTest::mouseClick(button(dialog, "Tools"), Qt::LeftButton);
     const int shown = info->refreshCount();
@@ -482,6 +485,12 @@ void PreferenceDialogTest::translateReachesWindowAndPages()
     for (int index = 0; index < stack->count(); ++index) {
         if (pageClasses[index] == "DiskWidgetPage")
             continue;
+        // Pages with forms of their own: their first caption is translated.
+        if (const auto *caption = stack->widget(index)->findChild<QLabel *>("label")) {
+            QVERIFY2(caption->text().contains(QRegularExpression("^\\w+Widget(Page)?:")),
+                     qPrintable(caption->text()));
+            continue;
+        }
         const auto *name = stack->widget(index)->findChild<QLabel *>("labelPageName");
         QVERIFY(name);
         QVERIFY2(name->text().startsWith(pageClasses[index] + ':'), qPrintable(name->text()));
