@@ -5,6 +5,7 @@
 #include "Skin.h"
 
 #include "DiskWidgetPage.h"
+#include "HelpAddresses.h"
 #include "HelpWidgetPage.h"
 #include "OptionWidgetPage.h"
 #include "RegistryWidgetPage.h"
@@ -271,7 +272,7 @@ void PreferenceDialog::updateTitleTxt()
 void PreferenceDialog::on_openHomepage()
 {
     // Whether a browser could be started is of no consequence to the program.
-    QDesktopServices::openUrl(QUrl(homepageAddress));
+    QDesktopServices::openUrl(HelpAddresses::homePage());
 }
 
 void PreferenceDialog::setLang(int index)

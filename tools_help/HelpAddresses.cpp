@@ -9,6 +9,11 @@ QString productHost()
     return QStringLiteral(NIMBRA_PRODUCT_HOST);
 }
 
+QUrl homePage()
+{
+    return QUrl(QStringLiteral("http://") + productHost() + QLatin1Char('/'));
+}
+
 QUrl supportMail()
 {
     QString domain = productHost();

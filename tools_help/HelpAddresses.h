@@ -9,6 +9,9 @@ namespace HelpAddresses {
 // The product's web host, for example "www.nimbra-cleaner.example".
 QString productHost();
 
+// The product's home page: the root of the host.
+QUrl homePage();
+
 // "mailto:" and the support mail address: "support@" and the host without a leading "www.".
 QUrl supportMail();
 

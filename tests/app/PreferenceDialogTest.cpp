@@ -1,5 +1,6 @@
 #include "PreferenceDialog.h"
 #include "AppConstants.h"
+#include "HelpAddresses.h"
 #include "OptionWidgetPage.h"
 #include "StartupWidgetPage.h"
 
@@ -513,7 +514,7 @@ void PreferenceDialogTest::homepageOpensProductSite()
     QTest::mouseClick(button(dialog, "Homepage"), Qt::LeftButton);
 
     QCOMPARE(m_openedUrls.size(), 1);
-    QCOMPARE(m_openedUrls.first(), QUrl(homepageAddress));
+    QCOMPARE(m_openedUrls.first(), HelpAddresses::homePage());
     QVERIFY(m_openedUrls.first().isValid());
     QVERIFY(!m_openedUrls.first().host().isEmpty());
 }
