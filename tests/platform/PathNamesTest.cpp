@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 using namespace platform;
 
 namespace {
@@ -17,6 +20,21 @@ struct ShortNameCase
     const char16_t *longName;
     const char16_t *shortName;
 };
+
+// A row's text as a test name: letters, digits and dots kept, anything else "_".
+std::string listingName(std::u16string_view text)
+{
+    std::string name;
+    for (const char16_t unit : text)
+        name += (unit < 0x80 && (std::isalnum(int(unit)) || unit == u'.')) ? char(unit) : '_';
+    return name.empty() ? std::string("empty") : name;
+}
+
+// Names the row in test listings.
+void PrintTo(const ShortNameCase &row, std::ostream *out)
+{
+    *out << listingName(row.longName);
+}
 
 class WineShortNameTest : public testing::TestWithParam<ShortNameCase>
 {};

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <thread>
 
 using namespace platform;
@@ -24,6 +26,21 @@ struct QuotingCase
     const char16_t *argument;
     const char16_t *quoted;
 };
+
+// A row's text as a test name: letters, digits and dots kept, anything else "_".
+std::string listingName(std::u16string_view text)
+{
+    std::string name;
+    for (const char16_t unit : text)
+        name += (unit < 0x80 && (std::isalnum(int(unit)) || unit == u'.')) ? char(unit) : '_';
+    return name.empty() ? std::string("empty") : name;
+}
+
+// Names the row in test listings.
+void PrintTo(const QuotingCase &row, std::ostream *out)
+{
+    *out << listingName(row.argument);
+}
 
 class WineQuotingTest : public testing::TestWithParam<QuotingCase>
 {};

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -224,6 +225,21 @@ struct StartCase
     const char16_t *received; // what the program sees
     int exitCode;             // the number of arguments it saw
 };
+
+// A row's text as a test name: letters, digits and dots kept, anything else "_".
+std::string listingName(std::u16string_view text)
+{
+    std::string name;
+    for (const char16_t unit : text)
+        name += (unit < 0x80 && (std::isalnum(int(unit)) || unit == u'.')) ? char(unit) : '_';
+    return name.empty() ? std::string("empty") : name;
+}
+
+// Names the row in test listings.
+void PrintTo(const StartCase &row, std::ostream *out)
+{
+    *out << listingName(row.commandLine);
+}
 
 class ProgramStart : public ShellInterop, public testing::WithParamInterface<StartCase>
 {};
