@@ -1,5 +1,7 @@
 #include "RegistryCommand.h"
 
+#include "RegistryCleanerCommand.h"
+
 #include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryKey.h>
 
@@ -492,13 +494,16 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
 QString RegistryCommand::synopsis() const
 {
     return QStringLiteral("query KEY [--recursive] | export KEY FILE | import FILE | "
-                          "set KEY NAME TEXT | delete KEY [NAME]");
+                          "set KEY NAME TEXT | delete KEY [NAME] | "
+                          "scan [--category NAME]... | "
+                          "fix [--category NAME]... [--key REGISTRYKEY]... --yes");
 }
 
 QList<QCommandLineOption> RegistryCommand::options() const
 {
-    return {QCommandLineOption(recursiveOption,
-                               QStringLiteral("query: show every subkey's values as well."))};
+    return QList<QCommandLineOption>{QCommandLineOption(
+                   recursiveOption, QStringLiteral("query: show every subkey's values as well."))} +
+           registryCleanerOptions();
 }
 
 int RegistryCommand::run(CommandContext &context) const
@@ -508,6 +513,8 @@ int RegistryCommand::run(CommandContext &context) const
         return usageError(context, QStringLiteral("registry: no subcommand given"));
     const QString subcommand = arguments.first();
     const QStringList rest = arguments.mid(1);
+    if (isRegistryCleanerSubcommand(subcommand))
+        return runRegistryCleanerCommand(context, subcommand, rest);
 
     struct Form
     {
