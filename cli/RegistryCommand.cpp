@@ -1,5 +1,7 @@
 #include "RegistryCommand.h"
 
+#include "RegistryBackupCommands.h"
+
 #include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryKey.h>
 
@@ -492,7 +494,7 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
 QString RegistryCommand::synopsis() const
 {
     return QStringLiteral("query KEY [--recursive] | export KEY FILE | import FILE | "
-                          "set KEY NAME TEXT | delete KEY [NAME]");
+                          "set KEY NAME TEXT | delete KEY [NAME] | backups | restore FILE");
 }
 
 QList<QCommandLineOption> RegistryCommand::options() const
@@ -517,9 +519,10 @@ int RegistryCommand::run(CommandContext &context) const
         bool hasKey;
     };
     const Form forms[] = {
-            {QStringLiteral("query"), 1, 1, true},   {QStringLiteral("export"), 2, 2, true},
-            {QStringLiteral("import"), 1, 1, false}, {QStringLiteral("set"), 3, 3, true},
-            {QStringLiteral("delete"), 1, 2, true},
+            {QStringLiteral("query"), 1, 1, true},    {QStringLiteral("export"), 2, 2, true},
+            {QStringLiteral("import"), 1, 1, false},  {QStringLiteral("set"), 3, 3, true},
+            {QStringLiteral("delete"), 1, 2, true},   {QStringLiteral("backups"), 0, 0, false},
+            {QStringLiteral("restore"), 1, 1, false},
     };
     const Form *form = nullptr;
     for (const Form &candidate : forms) {
@@ -547,6 +550,10 @@ int RegistryCommand::run(CommandContext &context) const
         return exportKey(context, path, rest.at(1));
     if (subcommand == QLatin1StringView("import"))
         return importFile(context, rest.first());
+    if (subcommand == QLatin1StringView("backups"))
+        return listRegistryBackupsCommand(context);
+    if (subcommand == QLatin1StringView("restore"))
+        return restoreRegistryBackupCommand(context, rest.first());
     if (subcommand == QLatin1StringView("set"))
         return setValue(context, path, rest.at(1), rest.at(2));
     if (rest.size() == 2)
