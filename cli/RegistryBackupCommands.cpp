@@ -2,13 +2,16 @@
 
 #include <reference_checks/RegistryBackup.h>
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-int listRegistryBackupsCommand(CommandContext &context)
+namespace {
+
+int listBackups(CommandContext &context)
 {
     const QList<RegistryBackupFile> backups = listRegistryBackups();
     if (context.json) {
@@ -37,7 +40,7 @@ int listRegistryBackupsCommand(CommandContext &context)
     return ExitSuccess;
 }
 
-int restoreRegistryBackupCommand(CommandContext &context, const QString &file)
+int restoreBackup(CommandContext &context, const QString &file)
 {
     QString path = file;
     // A bare name as `backups` lists it names a file of this prefix's backup folder.
@@ -60,4 +63,28 @@ int restoreRegistryBackupCommand(CommandContext &context, const QString &file)
                     << (outcome.changes == 1 ? " change)\n" : " changes)\n");
     }
     return ExitSuccess;
+}
+
+} // namespace
+
+bool isRegistryBackupSubcommand(const QString &subcommand)
+{
+    return subcommand == QLatin1StringView("backups") || subcommand == QLatin1StringView("restore");
+}
+
+int runRegistryBackupSubcommand(CommandContext &context, const QString &subcommand,
+                                const QStringList &arguments)
+{
+    const bool restore = subcommand == QLatin1StringView("restore");
+    if (arguments.size() != (restore ? 1 : 0)) {
+        context.err << "nimbra: registry " << subcommand << ": wrong number of arguments\n"
+                    << "Try 'nimbra registry --help'.\n";
+        return ExitUsage;
+    }
+    if (context.parser.optionNames().contains(QLatin1StringView("recursive"))) {
+        context.err << "nimbra: --recursive goes with query only\n"
+                    << "Try 'nimbra registry --help'.\n";
+        return ExitUsage;
+    }
+    return restore ? restoreBackup(context, arguments.first()) : listBackups(context);
 }

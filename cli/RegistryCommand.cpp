@@ -510,6 +510,8 @@ int RegistryCommand::run(CommandContext &context) const
         return usageError(context, QStringLiteral("registry: no subcommand given"));
     const QString subcommand = arguments.first();
     const QStringList rest = arguments.mid(1);
+    if (isRegistryBackupSubcommand(subcommand))
+        return runRegistryBackupSubcommand(context, subcommand, rest);
 
     struct Form
     {
@@ -519,10 +521,9 @@ int RegistryCommand::run(CommandContext &context) const
         bool hasKey;
     };
     const Form forms[] = {
-            {QStringLiteral("query"), 1, 1, true},    {QStringLiteral("export"), 2, 2, true},
-            {QStringLiteral("import"), 1, 1, false},  {QStringLiteral("set"), 3, 3, true},
-            {QStringLiteral("delete"), 1, 2, true},   {QStringLiteral("backups"), 0, 0, false},
-            {QStringLiteral("restore"), 1, 1, false},
+            {QStringLiteral("query"), 1, 1, true},   {QStringLiteral("export"), 2, 2, true},
+            {QStringLiteral("import"), 1, 1, false}, {QStringLiteral("set"), 3, 3, true},
+            {QStringLiteral("delete"), 1, 2, true},
     };
     const Form *form = nullptr;
     for (const Form &candidate : forms) {
@@ -550,10 +551,6 @@ int RegistryCommand::run(CommandContext &context) const
         return exportKey(context, path, rest.at(1));
     if (subcommand == QLatin1StringView("import"))
         return importFile(context, rest.first());
-    if (subcommand == QLatin1StringView("backups"))
-        return listRegistryBackupsCommand(context);
-    if (subcommand == QLatin1StringView("restore"))
-        return restoreRegistryBackupCommand(context, rest.first());
     if (subcommand == QLatin1StringView("set"))
         return setValue(context, path, rest.at(1), rest.at(2));
     if (rest.size() == 2)
