@@ -1,5 +1,6 @@
 #include "RegistryCommand.h"
 
+#include "RegistryBackupCommands.h"
 #include "RegistryCleanerCommand.h"
 
 #include <reference_checks/RegFile.h>
@@ -494,7 +495,7 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
 QString RegistryCommand::synopsis() const
 {
     return QStringLiteral("query KEY [--recursive] | export KEY FILE | import FILE | "
-                          "set KEY NAME TEXT | delete KEY [NAME] | "
+                          "set KEY NAME TEXT | delete KEY [NAME] | backups | restore FILE | "
                           "scan [--category NAME]... | "
                           "fix [--category NAME]... [--key REGISTRYKEY]... --yes");
 }
@@ -513,6 +514,8 @@ int RegistryCommand::run(CommandContext &context) const
         return usageError(context, QStringLiteral("registry: no subcommand given"));
     const QString subcommand = arguments.first();
     const QStringList rest = arguments.mid(1);
+    if (isRegistryBackupSubcommand(subcommand))
+        return runRegistryBackupSubcommand(context, subcommand, rest);
     if (isRegistryCleanerSubcommand(subcommand))
         return runRegistryCleanerCommand(context, subcommand, rest);
 
