@@ -6,7 +6,7 @@
 #include <reference_checks/RegistryBackup.h>
 
 #include <QCoreApplication>
-#include <QSet>
+#include <QHash>
 
 namespace {
 
@@ -200,20 +200,53 @@ RegistryFixOutcome RegistryCleaner::fix()
         return outcome;
     }
 
-    const RegistryDeletionOutcome deleted =
-            deleteWithBackup(deletions, QStringLiteral("registry-fix"));
-    outcome.backupFile = deleted.backupFile;
-    if (!deleted.failure.isEmpty()) {
-        outcome.refusal = deleted.failure;
-        m_state.store(ScanState::FixDone);
-        return outcome;
+    // The registry deletes a batch as a whole or not at all. A deletion it refuses (a key reached
+    // through a link, say) is taken out and the rest tried again, so that one entry the store
+    // will not delete does not keep every other problem from being fixed.
+    QHash<qsizetype, QString> refused;
+    QList<RegistryDeletionResult> results(deletions.size());
+    for (;;) {
+        QList<RegistryDeletion> batch;
+        QList<qsizetype> positionOf;
+        for (qsizetype position = 0; position < deletions.size(); ++position) {
+            if (!refused.contains(position)) {
+                batch.append(deletions.at(position));
+                positionOf.append(position);
+            }
+        }
+        const RegistryDeletionOutcome deleted =
+                deleteWithBackup(batch, QStringLiteral("registry-fix"));
+        if (deleted.failure.isEmpty()) {
+            outcome.backupFile = deleted.backupFile;
+            for (qsizetype i = 0; i < deleted.results.size(); ++i)
+                results[positionOf.at(i)] = deleted.results.at(i);
+            break;
+        }
+        bool newlyRefused = false;
+        for (qsizetype i = 0; i < deleted.results.size(); ++i) {
+            if (!deleted.results.at(i).problem.isEmpty()) {
+                refused.insert(positionOf.at(i), deleted.results.at(i).problem);
+                newlyRefused = true;
+            }
+        }
+        if (!newlyRefused) {
+            // The registry cannot be changed, or the backup failed: nothing was deleted.
+            outcome.refusal = deleted.failure;
+            m_state.store(ScanState::FixDone);
+            return outcome;
+        }
+    }
+    for (auto it = refused.cbegin(); it != refused.cend(); ++it) {
+        results[it.key()].deletion = deletions.at(it.key());
+        results[it.key()].gone = false;
+        results[it.key()].problem = it.value();
     }
 
     QList<qsizetype> gone;
     for (qsizetype i = 0; i < chosen.size(); ++i) {
         QString reason;
         for (const qsizetype position : deletionsOfChosen.at(i)) {
-            const RegistryDeletionResult &result = deleted.results.at(position);
+            const RegistryDeletionResult &result = results.at(position);
             if (!result.gone && reason.isEmpty())
                 reason = result.problem.isEmpty() ? QStringLiteral("it is still there")
                                                   : result.problem;
