@@ -1,5 +1,8 @@
 #include "RegistryCommand.h"
 
+#include "RegistryBackupCommands.h"
+#include "RegistryCleanerCommand.h"
+
 #include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryKey.h>
 
@@ -492,13 +495,16 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
 QString RegistryCommand::synopsis() const
 {
     return QStringLiteral("query KEY [--recursive] | export KEY FILE | import FILE | "
-                          "set KEY NAME TEXT | delete KEY [NAME]");
+                          "set KEY NAME TEXT | delete KEY [NAME] | backups | restore FILE | "
+                          "scan [--category NAME]... | "
+                          "fix [--category NAME]... [--key REGISTRYKEY]... --yes");
 }
 
 QList<QCommandLineOption> RegistryCommand::options() const
 {
-    return {QCommandLineOption(recursiveOption,
-                               QStringLiteral("query: show every subkey's values as well."))};
+    return QList<QCommandLineOption>{QCommandLineOption(
+                   recursiveOption, QStringLiteral("query: show every subkey's values as well."))} +
+           registryCleanerOptions();
 }
 
 int RegistryCommand::run(CommandContext &context) const
@@ -508,6 +514,10 @@ int RegistryCommand::run(CommandContext &context) const
         return usageError(context, QStringLiteral("registry: no subcommand given"));
     const QString subcommand = arguments.first();
     const QStringList rest = arguments.mid(1);
+    if (isRegistryBackupSubcommand(subcommand))
+        return runRegistryBackupSubcommand(context, subcommand, rest);
+    if (isRegistryCleanerSubcommand(subcommand))
+        return runRegistryCleanerCommand(context, subcommand, rest);
 
     struct Form
     {

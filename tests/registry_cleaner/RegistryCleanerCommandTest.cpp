@@ -1,0 +1,126 @@
+#include "RegistryTestPrefix.h"
+
+#include <CommandLine.h>
+
+#include <reference_checks/RegistryKey.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result
+{
+    int status = 0;
+    QString out;
+    QString err;
+};
+
+const QString software = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\");
+
+class RegistryCleanerCommand : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
+        m_prefix.machineKey("Software\\A");
+        m_prefix.machineKey("Software\\B");
+        m_prefix.machineKey("Software\\Classes\\EmptyClass");
+        m_prefix.install();
+    }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+    Result run(QStringList arguments) const
+    {
+        arguments = QStringList{"nimbra", "--prefix",
+                                QString::fromStdString(m_prefix.prefix().path())} +
+                    arguments;
+        Result result;
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        result.status = runCommandLine(arguments, out, err);
+        out.flush();
+        err.flush();
+        return result;
+    }
+
+    static bool keyExists(const QString &path)
+    {
+        return RegistryKey(path).status() == RegistryKey::NoError;
+    }
+
+    QTemporaryDir m_data;
+    RegistryTestPrefix m_prefix;
+};
+
+TEST_F(RegistryCleanerCommand, ScanGroupsByCategoryInScanOrder)
+{
+    const Result result = run({"registry", "scan"});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.toStdString(),
+              "Software Setting (2)\n"
+              "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\A\n"
+              "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\B\n"
+              "ActiveX and COM (2)\n"
+              "  Invalid ProgID File: HKEY_CLASSES_ROOT\\EmptyClass\n"
+              "  Invalid ProgID File: HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\EmptyClass\n"
+              "4 problems found\n");
+}
+
+TEST_F(RegistryCleanerCommand, ScanJsonHasTheRecordsFields)
+{
+    const Result result = run({"--json", "registry", "scan", "--category", "software setting"});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QJsonArray problems =
+            QJsonDocument::fromJson(result.out.toUtf8()).object().value("problems").toArray();
+    ASSERT_EQ(problems.size(), 2);
+    EXPECT_EQ(problems.at(0).toObject(), QJsonObject({{"category", "Software Setting"},
+                                                      {"problem", "No RegKey"},
+                                                      {"registryKey", software + "A"},
+                                                      {"fixPath", "HKEY_LOCAL_MACHINE\\SOFTWARE"},
+                                                      {"fixName", "A"},
+                                                      {"data", ""},
+                                                      {"removeKey", true}}));
+}
+
+TEST_F(RegistryCleanerCommand, FixChangesNothingWithoutYes)
+{
+    const Result result = run({"registry", "fix"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(keyExists(software + "A"));
+    EXPECT_TRUE(keyExists(software + "B"));
+}
+
+TEST_F(RegistryCleanerCommand, FixDeletesTheChosenKeysAndNamesTheBackup)
+{
+    const Result result = run({"--json", "registry", "fix", "--category", "Software Setting",
+                               "--key", "hkey_local_machine\\software\\b", "--yes"});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    const QJsonArray fixed = object.value("fixed").toArray();
+    ASSERT_EQ(fixed.size(), 1);
+    EXPECT_EQ(fixed.at(0).toObject().value("registryKey").toString(), software + "B");
+    EXPECT_TRUE(object.value("failed").toArray().isEmpty());
+    EXPECT_TRUE(object.value("backup").toString().startsWith(m_data.path()));
+    EXPECT_TRUE(keyExists(software + "A"));
+    EXPECT_FALSE(keyExists(software + "B"));
+    EXPECT_TRUE(keyExists("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\EmptyClass"));
+}
+
+TEST_F(RegistryCleanerCommand, RefusesUnknownCategoriesAndKeys)
+{
+    EXPECT_EQ(run({"registry", "scan", "--category", "Nothing"}).status, 2);
+    EXPECT_EQ(run({"registry", "scan", "--key", "X"}).status, 2);
+    const Result unknownKey = run({"registry", "fix", "--key", software + "Z", "--yes"});
+    EXPECT_EQ(unknownKey.status, 1);
+    EXPECT_TRUE(keyExists(software + "A"));
+}
+
+} // namespace
