@@ -1,0 +1,220 @@
+#include "RegistryCategory.h"
+#include "RegistryScanContext.h"
+#include "RegistryWalkSupport.h"
+#include "RegistryWalks.h"
+
+#include <reference_checks/InstalledProgram.h>
+#include <reference_checks/PathChecks.h>
+
+#include <QStringList>
+
+using namespace RegistryWalkSupport;
+
+namespace {
+
+const QString uninstallRoot = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString uninstallPrefix = uninstallRoot + QLatin1Char('\\');
+
+// Both end with "\", so a cache entry's path is the root followed by its name.
+const QStringList cacheRoots = {
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                       "Management\\ARPCache\\"),
+        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                       "Management\\ARPCache\\"),
+};
+
+const QString programPathRoot = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths");
+const QString programPathPrefix = programPathRoot + QLatin1Char('\\');
+
+const QString installerFolders = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders");
+
+const QStringList softwareRoots = {
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE"),
+        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE"),
+};
+
+// Vendor keys that are never examined, compared exactly. "Registered Applications" is the
+// system's list of programs with registered capabilities, which a fresh system keeps empty.
+const QStringList vendorKeysNotExamined = {
+        QStringLiteral("Microsoft"),
+        QStringLiteral("Policies"),
+        QStringLiteral("Classes"),
+        QStringLiteral("Printers"),
+        QStringLiteral("Wow6432Node"),
+        QStringLiteral("Registered Applications"),
+        QStringLiteral("RegisteredApplications"),
+};
+
+// Whether a location names a folder present, or a file present.
+bool locationExists(const QString &location)
+{
+    return folderRefExists(location) || fileRefExists(location);
+}
+
+void checkUninstallEntry(RegistryScanContext &context, const QString &name)
+{
+    constexpr int category = RegistryCategories::ApplicationInfo;
+    const QString path = uninstallPrefix + name;
+    context.showCurrentItem(path);
+    context.requestRepaint();
+    const RegistryKey key(path);
+    if (key.status() != RegistryKey::NoError)
+        return;
+    const InstalledProgram program(path);
+
+    if (key.allKeys().isEmpty()) {
+        context.addProblem(QStringLiteral("Invalid RegKey"), path, path, QString(), QString(),
+                           category, true);
+        return;
+    }
+    if (program.usesWindowsInstaller())
+        return;
+    if (program.displayName.isEmpty() && !program.hasUninstallCommand()) {
+        // An entry that can be neither shown nor run is useless as a whole: both problems
+        // delete it.
+        context.addProblem(QStringLiteral("Invalid RegKey"),
+                           joinKey(path, QStringLiteral("DisplayName")), path, QString(), QString(),
+                           category, true);
+        context.addProblem(QStringLiteral("Invalid RegKey"),
+                           joinKey(path, QStringLiteral("UninstallString")), path, QString(),
+                           program.uninstallString, category, true);
+        return;
+    }
+    if (!program.displayIcon.isEmpty() && !iconRefExists(program.displayIcon))
+        context.addProblem(QStringLiteral("Invalid RegKey"),
+                           joinKey(path, QStringLiteral("DisplayIcon")), path,
+                           QStringLiteral("DisplayIcon"), program.displayIcon, category, false);
+    if (!program.installLocation.isEmpty() && !locationExists(program.installLocation))
+        context.addProblem(QStringLiteral("Invalid RegKey"), path, path,
+                           QStringLiteral("InstallLocation"), QStringLiteral("InstallLocation"),
+                           category, false);
+    if (!program.installSource.isEmpty() && !locationExists(program.installSource))
+        context.addProblem(QStringLiteral("Invalid RegKey"),
+                           joinKey(path, QStringLiteral("InstallSource")), path,
+                           QStringLiteral("InstallSource"), program.installSource, category, false);
+}
+
+void checkCacheRoot(RegistryScanContext &context, const QString &root)
+{
+    const RegistryKey rootKey(root);
+    if (rootKey.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : rootKey.childGroups()) {
+        if (context.stopRequested())
+            return;
+        const RegistryKey entry(uninstallPrefix + name);
+        if (entry.status() != RegistryKey::NoError)
+            context.addProblem(QStringLiteral("Obsolete RegKey"), root + name, root.chopped(1),
+                               name, QString(), RegistryCategories::ApplicationInfo, true);
+    }
+}
+
+} // namespace
+
+namespace RegistryWalks {
+
+void scanApplicationInfo(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::ApplicationInfo))
+        return;
+    const RegistryKey root(uninstallRoot);
+    if (root.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : root.childGroups()) {
+        if (context.stopRequested())
+            return;
+        if (!name.contains(QLatin1Char('\\')))
+            checkUninstallEntry(context, name);
+    }
+    for (const QString &cacheRoot : cacheRoots) {
+        if (context.stopRequested())
+            return;
+        checkCacheRoot(context, cacheRoot);
+    }
+}
+
+void scanApplicationPaths(RegistryScanContext &context)
+{
+    constexpr int category = RegistryCategories::ApplicationPaths;
+    if (!context.beginCategory(category))
+        return;
+    const RegistryKey root(programPathRoot);
+    if (root.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : root.childGroups()) {
+        if (context.stopRequested())
+            return;
+        const QString path = programPathPrefix + name;
+        const RegistryKey key(path);
+        if (key.status() != RegistryKey::NoError)
+            continue;
+        context.showCurrentItem(path);
+        context.requestRepaint();
+        if (numberValue(key, QStringLiteral("BlockOnTSNonInstallMode")) == 1)
+            continue;
+        const QString program = textValue(key, QString());
+        QString folders = textValue(key, QStringLiteral("Path"));
+        if (program.isEmpty()) {
+            context.addProblem(QStringLiteral("Invalid Reg Key"), path, programPathRoot, name,
+                               QString(), category, true);
+            continue;
+        }
+        if (!folders.isEmpty()) {
+            folders = expandEnvStrings(folders);
+            if (isInFolders(program, folders) || isInFolders(name, folders))
+                continue;
+        }
+        if (!fileRefExists(program))
+            context.addProblem(QStringLiteral("Invalid File"), path, programPathRoot, name, program,
+                               category, true);
+    }
+}
+
+void scanInstaller(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::Installer))
+        return;
+    const RegistryKey root(installerFolders);
+    if (root.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : root.childKeys()) {
+        if (context.stopRequested())
+            return;
+        context.showCurrentItem(joinKey(installerFolders, name));
+        context.requestRepaint();
+        if (!folderExists(name))
+            context.addProblem(QStringLiteral("Invalid File"), joinKey(installerFolders, name),
+                               installerFolders, name, QString(),
+                               RegistryCategories::ApplicationPaths, false);
+    }
+}
+
+void scanSoftwareSetting(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::SoftwareSetting))
+        return;
+    for (const QString &rootPath : softwareRoots) {
+        if (context.stopRequested())
+            return;
+        const RegistryKey root(rootPath);
+        if (root.status() != RegistryKey::NoError)
+            continue;
+        for (const QString &name : root.childGroups()) {
+            if (context.stopRequested())
+                return;
+            const QString path = joinKey(rootPath, name);
+            context.showCurrentItem(path);
+            if (vendorKeysNotExamined.contains(name))
+                continue;
+            const RegistryKey key(path);
+            if (key.status() == RegistryKey::NoError && isEmptyKey(key))
+                context.addProblem(QStringLiteral("No RegKey"), path, rootPath, name, QString(),
+                                   RegistryCategories::SoftwareSetting, true);
+        }
+    }
+}
+
+} // namespace RegistryWalks

@@ -1,0 +1,244 @@
+#include "RegistryCategory.h"
+#include "RegistryScanContext.h"
+#include "RegistryWalkSupport.h"
+#include "RegistryWalks.h"
+
+#include <reference_checks/PathChecks.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+using namespace RegistryWalkSupport;
+
+namespace {
+
+const QString soundSchemeRoot = QStringLiteral("HKEY_CURRENT_USER\\AppEvents\\Schemes\\Apps");
+
+const QString fontList = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
+
+const QStringList helpLists = {
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\HTML Help"),
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\Help"),
+};
+
+const QString programNameCache =
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\ShellNoRoam\\MUICache");
+
+const QString recentDocumentsRoot = QStringLiteral(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RecentDocs");
+
+constexpr int csidlFonts = 20;
+constexpr int csidlRecent = 8;
+
+bool isSchemeSubkey(const QString &name)
+{
+    return name.compare(QLatin1StringView(".Current"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1StringView(".Modified"), Qt::CaseInsensitive) == 0;
+}
+
+// The sound files of one event's ".Current" and ".Modified" keys.
+void checkSoundEvent(RegistryScanContext &context, const QString &eventPath)
+{
+    const RegistryKey event(eventPath);
+    if (event.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : event.childGroups()) {
+        if (context.stopRequested())
+            return;
+        if (!isSchemeSubkey(name))
+            continue;
+        const QString path = joinKey(eventPath, name);
+        const RegistryKey scheme(path);
+        if (scheme.status() != RegistryKey::NoError)
+            continue;
+        context.showCurrentItem(path);
+        context.requestRepaint();
+        const QString file = textValue(scheme, QString());
+        if (!file.isEmpty() && !fileRefExists(file))
+            context.addProblem(QCoreApplication::translate("RegistryWidgetPage", "Invalided File"),
+                               path, eventPath, name, file, RegistryCategories::SoundEvents, true);
+    }
+}
+
+// One recent-documents key: each value with a numeric name names a document whose shortcut lies
+// in the Recent folder.
+void checkRecentDocuments(RegistryScanContext &context, const QString &path)
+{
+    constexpr int category = RegistryCategories::HistoryList;
+    const RegistryKey key(path);
+    if (key.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : key.childKeys()) {
+        if (context.stopRequested())
+            return;
+        context.showCurrentItem(name);
+        if (!isAllDigits(name))
+            continue;
+        const QString recentFolder = specialFolderPath(csidlRecent);
+        if (recentFolder.isEmpty())
+            return;
+        const QString document = leadingText(key, name);
+        const QString shortcut = QStringLiteral("%1\\%2.lnk").arg(recentFolder, document);
+        context.showCurrentItem(shortcut);
+        if (document.isEmpty()) {
+            context.addProblem(QStringLiteral("Invalid RegKey"), joinKey(path, name), path, name,
+                               QString(), category, false);
+            continue;
+        }
+        QString target;
+        QString arguments;
+        if (!fileRefExists(shortcut) || !shortcutTargetExists(shortcut, target, arguments))
+            context.addProblem(QStringLiteral("Invalid File"), joinKey(path, name), path, name,
+                               shortcut, category, false);
+    }
+}
+
+} // namespace
+
+namespace RegistryWalks {
+
+void scanSoundEvents(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::SoundEvents))
+        return;
+    const RegistryKey root(soundSchemeRoot);
+    if (root.status() != RegistryKey::NoError)
+        return;
+    // Schemes\Apps\<application>\<event>\.Current: the scheme keys lie under each event.
+    for (const QString &application : root.childGroups()) {
+        if (context.stopRequested())
+            return;
+        const QString applicationPath = joinKey(soundSchemeRoot, application);
+        const RegistryKey applicationKey(applicationPath);
+        if (applicationKey.status() != RegistryKey::NoError)
+            continue;
+        for (const QString &event : applicationKey.childGroups()) {
+            if (context.stopRequested())
+                return;
+            checkSoundEvent(context, joinKey(applicationPath, event));
+        }
+    }
+}
+
+void scanWindowsFonts(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::WindowsFonts))
+        return;
+    const RegistryKey key(fontList);
+    if (key.status() != RegistryKey::NoError)
+        return;
+    const QString fontsFolder = specialFolderPath(csidlFonts);
+    if (fontsFolder.isEmpty())
+        return;
+    for (const QString &name : key.childKeys()) {
+        if (context.stopRequested())
+            return;
+        const QString file = textValue(key, name);
+        if (file.isEmpty() || fileRefExists(file))
+            continue;
+        const QString inFontsFolder = QStringLiteral("%1\\%2").arg(fontsFolder, file);
+        context.showCurrentItem(inFontsFolder);
+        if (!pathExists(inFontsFolder))
+            context.addProblem(QStringLiteral("Invalid File"), joinKey(fontList, name), fontList,
+                               name, QString(), RegistryCategories::WindowsFonts, false);
+    }
+}
+
+void scanHelpFiles(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::HelpFiles))
+        return;
+    for (const QString &list : helpLists) {
+        if (context.stopRequested())
+            return;
+        const RegistryKey key(list);
+        if (key.status() != RegistryKey::NoError)
+            continue;
+        for (const QString &name : key.childKeys()) {
+            if (context.stopRequested())
+                return;
+            const QString folder = textValue(key, name);
+            context.showCurrentItem(folder);
+            if (name.isEmpty() || folder.isEmpty() || fileRefExists(folder) ||
+                fileRefExists(name) || fileRefExists(QStringLiteral("%1\\%2").arg(folder, name)))
+                continue;
+            context.addProblem(QStringLiteral("Invalid File"), joinKey(list, name), list, name,
+                               folder, RegistryCategories::HelpFiles, false);
+        }
+    }
+}
+
+void scanHistoryList(RegistryScanContext &context)
+{
+    constexpr int category = RegistryCategories::HistoryList;
+    if (!context.beginCategory(category))
+        return;
+    const RegistryKey cache(programNameCache);
+    if (cache.status() == RegistryKey::NoError) {
+        for (const QString &name : cache.childKeys()) {
+            if (context.stopRequested())
+                return;
+            context.showCurrentItem(name);
+            if (name.startsWith(QLatin1Char('@')) || name == QLatin1StringView("LangID"))
+                continue;
+            if (!fileRefExists(name))
+                context.addProblem(QStringLiteral("Invalid File"), joinKey(programNameCache, name),
+                                   programNameCache, name, QString(), category, false);
+        }
+    }
+    if (context.stopRequested())
+        return;
+    const RegistryKey recent(recentDocumentsRoot);
+    if (recent.status() != RegistryKey::NoError)
+        return;
+    context.requestRepaint();
+    checkRecentDocuments(context, recentDocumentsRoot);
+    for (const QString &type : recent.childGroups()) {
+        if (context.stopRequested())
+            return;
+        context.showCurrentItem(type);
+        const QString path = joinKey(recentDocumentsRoot, type);
+        if (RegistryKey(path).status() != RegistryKey::NoError)
+            return;
+        checkRecentDocuments(context, path);
+    }
+}
+
+} // namespace RegistryWalks
+
+namespace RegistryWalks {
+
+void scanCategory(int index, RegistryScanContext &context)
+{
+    switch (index) {
+    case RegistryCategories::ActiveXAndCom:
+        return scanActiveXAndCom(context);
+    case RegistryCategories::ApplicationInfo:
+        return scanApplicationInfo(context);
+    case RegistryCategories::ApplicationPaths:
+        return scanApplicationPaths(context);
+    case RegistryCategories::SoftwareSetting:
+        return scanSoftwareSetting(context);
+    case RegistryCategories::Startup:
+        return scanStartup(context);
+    case RegistryCategories::SystemDrivers:
+        return scanSystemDrivers(context);
+    case RegistryCategories::MissingSharedDlls:
+        return scanMissingSharedDlls(context);
+    case RegistryCategories::SoundEvents:
+        return scanSoundEvents(context);
+    case RegistryCategories::HistoryList:
+        return scanHistoryList(context);
+    case RegistryCategories::WindowsFonts:
+        return scanWindowsFonts(context);
+    case RegistryCategories::HelpFiles:
+        return scanHelpFiles(context);
+    case RegistryCategories::Installer:
+        return scanInstaller(context);
+    default:
+        return;
+    }
+}
+
+} // namespace RegistryWalks

@@ -1,0 +1,70 @@
+#include "RegistryWalkSupport.h"
+
+#include <platform/FileSystem.h>
+#include <platform/Machine.h>
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVariant>
+
+namespace RegistryWalkSupport {
+
+QString textValue(const RegistryKey &key, const QString &name)
+{
+    const QVariant value = key.value(name);
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (value.typeId() == QMetaType::QStringList) {
+        const QStringList strings = value.toStringList();
+        return strings.isEmpty() ? QString() : strings.first();
+    }
+    return {};
+}
+
+int numberValue(const RegistryKey &key, const QString &name)
+{
+    return key.value(name, 0).toInt();
+}
+
+QString leadingText(const RegistryKey &key, const QString &name)
+{
+    const QVariant value = key.value(name);
+    if (value.typeId() != QMetaType::QByteArray)
+        return textValue(key, name);
+    const QByteArray bytes = value.toByteArray();
+    QString text;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes.at(i)) |
+                                                static_cast<unsigned char>(bytes.at(i + 1)) << 8);
+        if (unit == u'\0')
+            break;
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+bool isEmptyKey(const RegistryKey &key)
+{
+    return key.childGroups().isEmpty() && key.childKeys().isEmpty();
+}
+
+bool pathExists(const QString &windowsPath)
+{
+    if (windowsPath.isEmpty())
+        return false;
+    return platform::Machine::current()
+            .fileSystem()
+            .entry(windowsPath.toStdU16String())
+            .has_value();
+}
+
+bool folderExists(const QString &windowsPath)
+{
+    if (windowsPath.isEmpty())
+        return false;
+    const auto entry =
+            platform::Machine::current().fileSystem().entry(windowsPath.toStdU16String());
+    return entry && entry->isDirectory();
+}
+
+} // namespace RegistryWalkSupport

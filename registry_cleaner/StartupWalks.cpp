@@ -1,0 +1,120 @@
+#include "RegistryCategory.h"
+#include "RegistryScanContext.h"
+#include "RegistryWalkSupport.h"
+#include "RegistryWalks.h"
+
+#include <reference_checks/PathChecks.h>
+
+#include <QStringList>
+
+using namespace RegistryWalkSupport;
+
+namespace {
+
+// The run-at-start keys, in the order they are walked: each of the eight names under
+// HKEY_LOCAL_MACHINE, then under HKEY_CURRENT_USER.
+QStringList runKeys()
+{
+    const QStringList names = {
+            QStringLiteral("Policies\\Explorer\\Run"),
+            QStringLiteral("RunServicesOnce"),
+            QStringLiteral("RunServices"),
+            QStringLiteral("RunOnceEx"),
+            QStringLiteral("RunOnce\\Setup"),
+            QStringLiteral("RunOnce"),
+            QStringLiteral("RunEx"),
+            QStringLiteral("Run"),
+    };
+    QStringList keys;
+    for (const char *hive : {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER"}) {
+        for (const QString &name : names)
+            keys.append(QLatin1StringView(hive) +
+                        QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\") + name);
+    }
+    return keys;
+}
+
+const QString driverList = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Drivers32");
+
+const QString sharedLibraryList = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs");
+
+// Whether a run command starts something present: as a file, as a program with arguments, or as
+// an unquoted program path with blanks followed by switches.
+bool commandStartsSomething(const QString &command)
+{
+    QString file;
+    QString arguments;
+    return fileRefExists(command) || commandTargetExists(command, file, arguments) ||
+           splitCommandLine(command, file, arguments);
+}
+
+} // namespace
+
+namespace RegistryWalks {
+
+void scanStartup(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::Startup))
+        return;
+    for (const QString &runKey : runKeys()) {
+        if (context.stopRequested())
+            return;
+        context.showCurrentItem(runKey);
+        const RegistryKey key(runKey);
+        if (key.status() != RegistryKey::NoError)
+            continue;
+        for (const QString &name : key.childKeys()) {
+            if (context.stopRequested())
+                return;
+            const QString command = textValue(key, name);
+            if (command.isEmpty())
+                continue;
+            const QString path = joinKey(runKey, name);
+            context.showCurrentItem(path);
+            if (!commandStartsSomething(command))
+                context.addProblem(QStringLiteral("Invalid File"), path, runKey, name, command,
+                                   RegistryCategories::Startup, false);
+        }
+    }
+}
+
+void scanSystemDrivers(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::SystemDrivers))
+        return;
+    const RegistryKey key(driverList);
+    if (key.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : key.childKeys()) {
+        if (context.stopRequested())
+            return;
+        const QString path = joinKey(driverList, name);
+        context.showCurrentItem(path);
+        const QString file = textValue(key, name);
+        if (!file.isEmpty() && !fileRefExists(file))
+            context.addProblem(QStringLiteral("Invalid File"), path, driverList, name, file,
+                               RegistryCategories::SystemDrivers, false);
+    }
+}
+
+void scanMissingSharedDlls(RegistryScanContext &context)
+{
+    if (!context.beginCategory(RegistryCategories::MissingSharedDlls))
+        return;
+    const RegistryKey key(sharedLibraryList);
+    if (key.status() != RegistryKey::NoError)
+        return;
+    for (const QString &name : key.childKeys()) {
+        if (context.stopRequested())
+            return;
+        context.showCurrentItem(name);
+        if (!name.isEmpty() && !fileRefExists(name))
+            context.addProblem(QStringLiteral("Invalid File"), joinKey(sharedLibraryList, name),
+                               sharedLibraryList, name, QString(),
+                               RegistryCategories::MissingSharedDlls, false);
+    }
+}
+
+} // namespace RegistryWalks
