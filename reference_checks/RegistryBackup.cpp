@@ -1,0 +1,323 @@
+#include "reference_checks/RegistryBackup.h"
+
+#include "reference_checks/RegFile.h"
+#include "reference_checks/RegistryKey.h"
+
+#include <platform/Machine.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using platform::RegistryStatus;
+using Kind = RegistryDeletion::Kind;
+
+// Larger files are not taken for backups: reading one whole would only exhaust memory.
+constexpr qint64 largestBackupFile = qint64{1} << 30;
+
+const QLatin1StringView backupSuffix(".reg");
+
+QString statusText(RegistryStatus status)
+{
+    switch (status) {
+    case RegistryStatus::Success:
+        return QStringLiteral("success");
+    case RegistryStatus::FileNotFound:
+        return QStringLiteral("not found");
+    case RegistryStatus::AccessDenied:
+        return QStringLiteral("access denied");
+    case RegistryStatus::RegistryIoFailed:
+        return QStringLiteral("the registry file could not be written");
+    case RegistryStatus::KeyDeleted:
+        return QStringLiteral("the key was deleted meanwhile");
+    default:
+        break;
+    }
+    return QStringLiteral("error %1").arg(static_cast<int>(status));
+}
+
+QString machineFolderName()
+{
+    const QString location = QString::fromStdString(platform::Machine::current().location());
+    QString base = QFileInfo(location).fileName();
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    while (base.startsWith(QLatin1Char('.')))
+        base.remove(0, 1);
+    if (base.isEmpty())
+        base = QStringLiteral("prefix");
+    // The hash of the whole location keeps two prefixes of the same name apart.
+    const QByteArray hash =
+            QCryptographicHash::hash(location.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return base + QLatin1Char('-') + QString::fromLatin1(hash);
+}
+
+// Whether what a deletion names is there now.
+bool isPresent(const platform::Registry &registry, const RegistryDeletion &deletion)
+{
+    const RegistryPath path = parseRegistryPath(deletion.keyPath);
+    std::unique_ptr<platform::RegistryKey> key;
+    if (registry.open(path.hive, path.subPath().toStdU16String(), key) != RegistryStatus::Success)
+        return false;
+    if (deletion.kind == Kind::Key)
+        return true;
+    platform::RegistryValue value;
+    return key->value(deletion.valueName.toStdU16String(), value) == RegistryStatus::Success;
+}
+
+// Appends what the deletion would remove, as registration-file operations. False when it names
+// nothing present.
+bool appendBackup(const platform::Registry &registry, const RegistryDeletion &deletion,
+                  QList<RegFileOperation> &operations)
+{
+    const RegistryPath path = parseRegistryPath(deletion.keyPath);
+    if (deletion.kind == Kind::Key) {
+        RegFile file;
+        if (file.readKey(registry, path) != RegistryStatus::Success)
+            return false;
+        operations.append(file.operations());
+        return true;
+    }
+    std::unique_ptr<platform::RegistryKey> key;
+    platform::RegistryValue value;
+    if (registry.open(path.hive, path.subPath().toStdU16String(), key) != RegistryStatus::Success ||
+        key->value(deletion.valueName.toStdU16String(), value) != RegistryStatus::Success)
+        return false;
+    operations.append({RegFileOperation::Kind::CreateKey, path, {}, {}, 0});
+    operations.append({RegFileOperation::Kind::SetValue, path, deletion.valueName, value, 0});
+    return true;
+}
+
+// The same operations, line numbers aside.
+bool sameOperations(const QList<RegFileOperation> &written, const QList<RegFileOperation> &read)
+{
+    if (written.size() != read.size())
+        return false;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        RegFileOperation readBack = read.at(i);
+        readBack.line = written.at(i).line;
+        // Paths compare by their spelling; the hive and names must come back exactly.
+        if (!(readBack == written.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// A name not used yet in the folder: the time, then the purpose.
+QString newBackupPath(const QDir &folder, const QString &purpose)
+{
+    QString word = purpose;
+    word.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
+    const QString stem =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+            (word.isEmpty() ? QString() : QLatin1Char('-') + word);
+    QString name = stem + backupSuffix;
+    for (int number = 2; folder.exists(name); ++number)
+        name = stem + QStringLiteral("-%1").arg(number) + backupSuffix;
+    return folder.filePath(name);
+}
+
+// Writes the backup, flushed to disk, then reads it back and compares it with what was meant.
+// Empty on success, otherwise why not; a file that did not verify is removed.
+QString writeVerifiedBackup(const QList<RegFileOperation> &operations, QString &filePath,
+                            const QString &purpose)
+{
+    const QString folderPath = registryBackupFolder();
+    QDir folder(folderPath);
+    if (!folder.mkpath(QStringLiteral(".")))
+        return QStringLiteral("the backup folder %1 cannot be made").arg(folderPath);
+    filePath = newBackupPath(folder, purpose);
+
+    RegFile file;
+    file.setOperations(operations);
+    const QByteArray bytes = file.toBytes();
+    // QSaveFile writes beside the name and renames after flushing to disk, so a backup is either
+    // whole on disk or not there.
+    QSaveFile output(filePath);
+    if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() ||
+        !output.commit())
+        return QStringLiteral("the backup %1 cannot be written: %2")
+                .arg(filePath, output.errorString());
+
+    QFile input(filePath);
+    QByteArray readBack;
+    if (input.open(QIODevice::ReadOnly))
+        readBack = input.readAll();
+    RegFile reread;
+    if (readBack != bytes || !reread.read(readBack) ||
+        !sameOperations(operations, reread.operations())) {
+        QFile::remove(filePath);
+        return QStringLiteral("the backup %1 did not read back as written").arg(filePath);
+    }
+    return {};
+}
+
+RegistryStatus deleteOne(platform::Registry &registry, const RegistryDeletion &deletion)
+{
+    const RegistryPath path = parseRegistryPath(deletion.keyPath);
+    std::unique_ptr<platform::RegistryKey> key;
+    RegistryStatus status = registry.open(path.hive, path.subPath().toStdU16String(), key);
+    if (status != RegistryStatus::Success)
+        return status;
+    if (deletion.kind == Kind::Key)
+        return deleteRegistryTree(*key);
+    status = key->deleteValue(deletion.valueName.toStdU16String());
+    return status == RegistryStatus::FileNotFound ? RegistryStatus::Success : status;
+}
+
+} // namespace
+
+bool RegistryDeletionOutcome::allGone() const
+{
+    return failure.isEmpty() &&
+           std::all_of(results.cbegin(), results.cend(),
+                       [](const RegistryDeletionResult &result) { return result.gone; });
+}
+
+QString registryReadOnlyReason(const platform::Registry &registry)
+{
+    const platform::RegistryWritability writability = registry.writability();
+    const QString detail = QString::fromStdString(writability.detail);
+    switch (writability.reason) {
+    case platform::RegistryReadOnlyReason::None:
+        break;
+    case platform::RegistryReadOnlyReason::ServerRunning:
+        return QStringLiteral("a Wine server (process %1) is running for this prefix and owns its "
+                              "registry until it exits; close the Windows programs or wait for it "
+                              "(wineserver -w)")
+                .arg(detail);
+    case platform::RegistryReadOnlyReason::DamagedFile:
+        return QStringLiteral("the registry file %1 cannot be read, so it is left alone")
+                .arg(detail);
+    case platform::RegistryReadOnlyReason::UnsafeFile:
+        return QStringLiteral("the registry file %1 is a link, has several names or cannot be "
+                              "replaced safely")
+                .arg(detail);
+    }
+    return {};
+}
+
+QString registryBackupFolder()
+{
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    // The variable must hold an absolute path to count; otherwise the default applies.
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return dataHome + QStringLiteral("/nimbra-cleaner/backups/") + machineFolderName();
+}
+
+RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletions,
+                                         const QString &purpose)
+{
+    RegistryDeletionOutcome outcome;
+    platform::Registry &registry = platform::Machine::current().registry();
+    QList<RegFileOperation> operations;
+    for (const RegistryDeletion &deletion : deletions) {
+        RegistryDeletionResult result{deletion, false, false, {}};
+        if (deletion.kind == Kind::Key && parseRegistryPath(deletion.keyPath).names.isEmpty()) {
+            // A hive's top is always there and never goes.
+            result.problem = QStringLiteral("a root key cannot be deleted");
+        } else {
+            result.existed = appendBackup(registry, deletion, operations);
+            result.gone = !result.existed;
+        }
+        outcome.results.append(result);
+    }
+    if (operations.isEmpty())
+        return outcome;
+    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty()) {
+        outcome.failure = QStringLiteral("the registry cannot be changed: %1; nothing was deleted")
+                                  .arg(reason);
+        return outcome;
+    }
+    if (const QString problem = writeVerifiedBackup(operations, outcome.backupFile, purpose);
+        !problem.isEmpty()) {
+        outcome.backupFile.clear();
+        outcome.failure = problem + QStringLiteral("; nothing was deleted");
+        return outcome;
+    }
+
+    for (RegistryDeletionResult &result : outcome.results) {
+        if (!result.existed)
+            continue;
+        const RegistryStatus status = deleteOne(registry, result.deletion);
+        result.gone = !isPresent(registry, result.deletion);
+        if (!result.gone)
+            result.problem = status == RegistryStatus::Success
+                                     ? QStringLiteral("something below it could not be deleted")
+                                     : statusText(status);
+    }
+    return outcome;
+}
+
+QList<RegistryBackupFile> listRegistryBackups()
+{
+    QList<RegistryBackupFile> backups;
+    const QDir folder(registryBackupFolder());
+    const QFileInfoList entries =
+            folder.entryInfoList({QStringLiteral("*.reg")}, QDir::Files, QDir::Time);
+    static const QRegularExpression namePattern(
+            QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-(.*?)(?:-\\d+)?$"));
+    for (const QFileInfo &entry : entries) {
+        RegistryBackupFile backup;
+        backup.path = entry.absoluteFilePath();
+        backup.written = entry.lastModified();
+        backup.bytes = entry.size();
+        const QRegularExpressionMatch match = namePattern.match(entry.completeBaseName());
+        if (match.hasMatch())
+            backup.purpose = match.captured(1);
+        backups.append(backup);
+    }
+    return backups;
+}
+
+RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
+{
+    RegistryRestoreOutcome outcome;
+    QFile input(filePath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        outcome.failure = QStringLiteral("cannot read %1: %2").arg(filePath, input.errorString());
+        return outcome;
+    }
+    if (input.size() > largestBackupFile) {
+        outcome.failure = QStringLiteral("%1 is too large for a registration file").arg(filePath);
+        return outcome;
+    }
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        outcome.failure = QStringLiteral("cannot read %1: %2").arg(filePath, input.errorString());
+        return outcome;
+    }
+    platform::Registry &registry = platform::Machine::current().registry();
+    RegFile file;
+    RegFileError error;
+    if (!file.read(bytes, &error) || !file.check(registry, &error)) {
+        outcome.failure = QStringLiteral("%1:%2: %3; nothing was changed")
+                                  .arg(filePath)
+                                  .arg(error.line)
+                                  .arg(error.message);
+        return outcome;
+    }
+    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty()) {
+        outcome.failure = QStringLiteral("the registry cannot be changed: %1; nothing was changed")
+                                  .arg(reason);
+        return outcome;
+    }
+    const RegFileOutcome applied = file.apply(registry);
+    outcome.changes = applied.applied;
+    if (applied.status != RegistryStatus::Success)
+        outcome.failure = QStringLiteral("%1:%2: %3; %4 of %5 changes were made before it")
+                                  .arg(filePath)
+                                  .arg(applied.line)
+                                  .arg(statusText(applied.status))
+                                  .arg(applied.applied)
+                                  .arg(file.operations().size());
+    return outcome;
+}
