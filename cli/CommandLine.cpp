@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "DiskCommand.h"
 #include "MachineCommand.h"
+#include "ProgramsCommand.h"
 #include "RegistryCommand.h"
 
 #include <platform/Machine.h>
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<DiskCommand>());
     commands.push_back(std::make_unique<MachineCommand>());
+    commands.push_back(std::make_unique<ProgramsCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());
     return commands;
 }
