@@ -1,15 +1,15 @@
 #include <platform/PrefixMachine.h>
 
 #include "PrefixEnvironment.h"
+#include "PrefixFileSystem.h"
 #include "PrefixPathNames.h"
 #include "PrefixPrograms.h"
-#include "PrefixSearchPath.h"
-#include "PrefixShellLinks.h"
-#include "PrefixFileSystem.h"
 #include "PrefixRecentDocuments.h"
 #include "PrefixRecycleBin.h"
 #include "PrefixRegistry.h"
+#include "PrefixSearchPath.h"
 #include "PrefixShellFolders.h"
+#include "PrefixShellLinks.h"
 #include "PrefixUrlCache.h"
 #include "RegistryServerGuard.h"
 
@@ -129,7 +129,7 @@ public:
                                         });
         m_pathNames = openPrefixPathNames(m_fileSystem);
         m_searchPath = openPrefixSearchPath(m_fileSystem, *m_shellFolders, *m_environment);
-        m_shellLinks = openPrefixShellLinks(m_fileSystem, *m_searchPath);
+        m_shellLinks = openPrefixShellLinks(m_fileSystem);
         m_programs = openPrefixPrograms(m_fileSystem, *m_searchPath, *m_shellFolders);
     }
 

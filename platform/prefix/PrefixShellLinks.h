@@ -2,7 +2,6 @@
 
 #include "PrefixFileSystem.h"
 
-#include <platform/SearchPath.h>
 #include <platform/ShellLinks.h>
 
 #include <memory>
@@ -24,7 +23,6 @@ private:
     const PrefixFileSystem &m_fileSystem;
 };
 
-std::unique_ptr<ShellLinks> openPrefixShellLinks(const PrefixFileSystem &fileSystem,
-                                                 const SearchPath &searchPath);
+std::unique_ptr<ShellLinks> openPrefixShellLinks(const PrefixFileSystem &fileSystem);
 
 } // namespace platform

@@ -43,12 +43,16 @@ public:
     virtual std::optional<ProgramCommand> find(std::u16string_view commandLine) const = 0;
 
     // Starts a command line and waits until the program ends. workingFolder, a Windows path, is
-    // its current folder when not empty. The program receives the command line unchanged except
-    // that an unquoted program path is quoted, as Wine does.
+    // the program's current folder; when empty, the program's own folder is. The program receives
+    // the command line with its first token replaced by the quoted full path of the program found
+    // (as Wine always delivers it) and the arguments unchanged. Only programs that lie inside the
+    // machine's prefix are started, and only through the host's "wine". When no program is found,
+    // Wine is missing or the folder does not exist, nothing is started and error says why.
     virtual ProgramRun run(std::u16string_view commandLine,
                            std::u16string_view workingFolder) const = 0;
 
-    // Starts a command line and returns at once; the program lives on by itself.
+    // Starts a command line as run() does, but returns as soon as Wine has been started; the
+    // program lives on by itself, and its exit code is not known.
     virtual ProgramRun startDetached(std::u16string_view commandLine,
                                      std::u16string_view workingFolder) const = 0;
 

@@ -16,10 +16,11 @@ public:
 
     // Looks a name up in the folders of a ";"-separated list, in order, or in the system's order
     // when the list is empty: the system folder, the 16-bit system folder (Windows folder\system),
-    // the Windows folder, then each folder of the machine's PATH. A name that holds a path of its
-    // own (a drive, a leading "\" or "/", or a leading ".\" or "..\") is not searched for: it is
-    // found when it exists, absolute or taken from the drive's root. Files and folders both count.
-    // Empty when nothing is found or the name is empty.
+    // the Windows folder, then each folder of the machine's PATH. Folders that are not absolute
+    // are skipped (the machine has no current folder). A name that holds a path of its own is not
+    // searched for: "X:\..." is found when it exists, "\..." is taken from the Windows folder's
+    // drive, and ".\..." or "..\..." is never found. Files and folders both count. Empty when
+    // nothing is found or the name is empty.
     virtual std::optional<std::u16string> find(std::u16string_view name,
                                                std::u16string_view folders) const = 0;
 
