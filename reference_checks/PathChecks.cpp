@@ -37,6 +37,14 @@ bool isFolder(const QString &path)
     return entry && entry->isDirectory();
 }
 
+bool isFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const std::optional<platform::DirectoryEntry> entry = fileSystem().entry(path.toStdU16String());
+    return entry && !entry->isDirectory();
+}
+
 bool isSeparator(QChar character)
 {
     return character == QLatin1Char('\\') || character == QLatin1Char('/');
@@ -372,15 +380,16 @@ bool splitCommandLine(const QString &cmd, QString &file, QString &args, ResultCa
         return false;
     // The program path before the blank in front of the switch.
     const QString candidate = text.left(slash - 1);
-    if (entryExists(candidate)) {
+    if (isFile(candidate)) {
         file = candidate;
         args = text.mid(slash);
         return true;
     }
-    // Longer prefixes that take the "/" and the characters after it in, one at a time.
+    // Longer prefixes that take the "/" and the characters after it in, one at a time. Only a file
+    // can be the program: a folder on the way ("c:/windows/" of "c:/windows/x.exe -y") is not.
     for (qsizetype length = slash + 1; length <= text.size(); ++length) {
         const QString prefix = text.left(length);
-        if (entryExists(prefix)) {
+        if (isFile(prefix)) {
             file = prefix;
             args = text.mid(length).trimmed();
             return true;
