@@ -142,12 +142,11 @@ ProgramActionOutcome InstalledProgramList::uninstall(const InstalledProgram &pro
         waitForRegistryServer(machine);
     outcome.started = run.started;
     outcome.exitCode = run.exitCode;
-    outcome.done = run.started;
-    if (!run.started) {
-        outcome.failure = run.error.empty()
-                                  ? QStringLiteral("%1 could not be started").arg(launch.program)
-                                  : QString::fromStdU16String(run.error);
-    }
+    outcome.done = run.started && run.error.empty();
+    if (!run.error.empty())
+        outcome.failure = QString::fromStdU16String(run.error);
+    else if (!run.started)
+        outcome.failure = QStringLiteral("%1 could not be started").arg(launch.program);
     return outcome;
 }
 

@@ -126,6 +126,9 @@ private slots:
     void twoEntriesOfOneNameStayApart();
     void questionsAnsweredNoChangeNothing();
     void uninstallWithoutCommandClearsTheEntry();
+    void thePageWaitsForTheUninstallerWithoutFreezing();
+    void anUninstallerThatCannotStartIsReported_data();
+    void anUninstallerThatCannotStartIsReported();
     void translateKeepsThePicture();
 
 private:
@@ -135,8 +138,10 @@ private:
     static void clickHeader(const UninstallWidgetPage &page, int column);
     static void selectRow(const UninstallWidgetPage &page, int row);
     static void click(const UninstallWidgetPage &page, const char *button);
+    QString makeFakeWine() const;
 
     std::unique_ptr<QTemporaryDir> m_dataHome;
+    QByteArray m_path;
     std::unique_ptr<TestPrefix> m_prefix;
     Person m_person;
 };
@@ -148,11 +153,13 @@ void UninstallWidgetPageTest::init()
     ::setenv("XDG_DATA_HOME", m_dataHome->path().toLocal8Bit().constData(), 1);
     m_prefix = std::make_unique<TestPrefix>();
     m_person = Person();
+    m_path = qgetenv("PATH");
 }
 
 void UninstallWidgetPageTest::cleanup()
 {
     QFile::remove(skinPicture());
+    qputenv("PATH", m_path);
     m_prefix.reset();
     m_dataHome.reset();
 }
@@ -203,6 +210,25 @@ void UninstallWidgetPageTest::click(const UninstallWidgetPage &page, const char 
     QPushButton *pushButton = page.findChild<QPushButton *>(button);
     QVERIFY(pushButton && pushButton->isEnabled());
     QTest::mouseClick(pushButton, Qt::LeftButton);
+}
+
+// A folder holding a stand-in for the host's "wine": it writes its arguments, one a line, to
+// "arguments" beside itself and returns once a file "release" lies there.
+QString UninstallWidgetPageTest::makeFakeWine() const
+{
+    const QString folder = m_dataHome->filePath("bin");
+    QDir().mkpath(folder);
+    QFile script(folder + "/wine");
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "printf '%s\\n' \"$@\" > '%1/arguments'\n"
+                                "while [ ! -e '%1/release' ]; do /bin/sleep 0.02; done\n")
+                         .arg(folder)
+                         .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return folder;
 }
 
 void UninstallWidgetPageTest::formHasItsObjectsTextsAndPicture()
@@ -414,6 +440,90 @@ void UninstallWidgetPageTest::uninstallWithoutCommandClearsTheEntry()
     QVERIFY(!keyExists(entryKeyPath(sampleEntries[2])));
     QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Mid VIEWER", "Unsized"}));
     QVERIFY(!page->findChild<QPushButton *>("pushButtonUninstall")->isEnabled());
+}
+
+void UninstallWidgetPageTest::thePageWaitsForTheUninstallerWithoutFreezing()
+{
+    const QString wineFolder = makeFakeWine();
+    qputenv("PATH", wineFolder.toLocal8Bit());
+    m_prefix->writeFile("Program Files/Tool/uninst.exe");
+    const std::vector<UninstallEntry> entries = {
+            {UninstallPlace::Machine,
+             "Tool",
+             {{"DisplayName", regString("Tool")},
+              {"UninstallString", regString("\"C:\\Program Files\\Tool\\uninst.exe\" /S")}}},
+            {UninstallPlace::Machine, "Other", {{"DisplayName", regString("Other")}}},
+    };
+    const auto page = makePage(entries);
+    selectRow(*page, 1);
+    QCOMPARE(page->selectedProgram()->displayName, QString("Tool"));
+    click(*page, "pushButtonUninstall");
+
+    QVERIFY(page->uninstallerRunning());
+    QVERIFY(!page->isEnabled());
+    QCOMPARE(page->cursor().shape(), Qt::WaitCursor);
+    // The event loop goes on while the uninstaller runs; the page takes no input.
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(wineFolder + "/arguments"), runTimeoutMs);
+    QTRY_VERIFY(ticks >= 3);
+    QVERIFY(page->uninstallerRunning());
+    QVERIFY(!page->isEnabled());
+    QTest::mouseClick(page->findChild<QPushButton *>("pushButtonRemove"), Qt::LeftButton);
+    QCOMPARE(m_person.asked.size(), 1);
+
+    QFile release(wineFolder + "/release");
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->uninstallerRunning(), runTimeoutMs);
+    QVERIFY(page->isEnabled());
+    QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY2(m_person.reports.isEmpty(), qPrintable(m_person.reports.join('\n')));
+    QFile arguments(wineFolder + "/arguments");
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(arguments.readAll()),
+             QString("C:\\Program Files\\Tool\\uninst.exe\n/S\n"));
+    // The list is read again: this stand-in left its entry in place.
+    QCOMPARE(column(*page, 0), QStringList({"Other", "Tool"}));
+}
+
+void UninstallWidgetPageTest::anUninstallerThatCannotStartIsReported_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("withWine");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing program")
+            << "\"C:\\Program Files\\Gone\\uninst.exe\" /S" << true << "was not found";
+    QTest::newRow("no wine") << "\"C:\\Program Files\\Tool\\uninst.exe\"" << false
+                             << "Wine is not installed";
+}
+
+void UninstallWidgetPageTest::anUninstallerThatCannotStartIsReported()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, withWine);
+    QFETCH(QString, reason);
+    const QString wineFolder = makeFakeWine();
+    qputenv("PATH", withWine ? wineFolder.toLocal8Bit() : m_dataHome->path().toLocal8Bit());
+    m_prefix->writeFile("Program Files/Tool/uninst.exe");
+    const std::vector<UninstallEntry> entries = {
+            {UninstallPlace::User,
+             "Tool",
+             {{"DisplayName", regString("Tool")},
+              {"UninstallString", regString(command.toStdString())}}},
+    };
+    const auto page = makePage(entries);
+    selectRow(*page, 0);
+    click(*page, "pushButtonUninstall");
+    QTRY_VERIFY_WITH_TIMEOUT(!page->uninstallerRunning(), runTimeoutMs);
+    QVERIFY(page->isEnabled());
+    QCOMPARE(m_person.reports.size(), 1);
+    QVERIFY2(m_person.reports[0].contains(reason), qPrintable(m_person.reports[0]));
+    QVERIFY(!QFile::exists(wineFolder + "/arguments"));
+    QVERIFY(keyExists(entryKeyPath(entries[0])));
+    QCOMPARE(column(*page, 0), QStringList({"Tool"}));
 }
 
 void UninstallWidgetPageTest::translateKeepsThePicture()
