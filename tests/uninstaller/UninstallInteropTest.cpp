@@ -33,9 +33,10 @@ const char16_t standInKey[] = u"Software\\Microsoft\\Windows\\CurrentVersion\\Un
 const char16_t missingKey[] = u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
                               u"NimbraMissing";
 
-// A command line with a quoted program, a switch with a blank and quotes, and a plain switch.
+// A command line with a quoted program, a quoted switch with blanks, a switch with quotes inside
+// (which wine alone would quote otherwise) and a plain switch.
 const QString standInCommand = QStringLiteral(
-        R"("C:\Program Files\Nimbra Stand In\uninst.exe" /S "/D=C:\Program Files\a b" /removeentry)");
+        R"("C:\Program Files\Nimbra Stand In\uninst.exe" /S "/D=C:\Program Files\a b" /X="q r" /removeentry)");
 
 } // namespace
 
