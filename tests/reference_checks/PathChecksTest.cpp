@@ -1,5 +1,8 @@
 #include <reference_checks/PathChecks.h>
 
+#include <platform/Machine.h>
+#include <platform/ShellLinks.h>
+
 #include <RegistryFiles.h>
 #include <TestPrefix.h>
 
@@ -282,11 +285,42 @@ TEST_F(PathChecksTest, SearchPathAndLongNames)
     EXPECT_TRUE(isInFolders("app.exe", "c:\\missing;C:\\Program Files\\App Dir"));
     EXPECT_FALSE(isInFolders("cmd.exe", "C:\\Program Files\\App Dir"));
 
+    // The drive stays as written, as GetLongPathNameW keeps it.
     EXPECT_EQ(longPathName("c:\\PROGRAM FILES\\app dir\\APP.EXE"),
-              "C:\\Program Files\\App Dir\\app.exe");
+              "c:\\Program Files\\App Dir\\app.exe");
     EXPECT_EQ(longPathName("c:\\program files\\missing.exe"), "");
     EXPECT_EQ(expandEnvStrings("%windir%\\x").toLower(), "c:\\windows\\x");
     EXPECT_EQ(expandEnvStrings(QString(1100, 'a')), "");
+}
+
+TEST_F(PathChecksTest, ShortcutTargets)
+{
+    const platform::ShellLinks &links = platform::Machine::current().shellLinks();
+    platform::ShellLink present;
+    present.targetPath = u"C:\\PROGRAM FILES\\App Dir\\APP.EXE";
+    present.arguments = u"/Min \"a b\"";
+    ASSERT_TRUE(links.write(u"C:\\users\\App.lnk", present));
+    platform::ShellLink missing;
+    missing.targetPath = u"C:\\Program Files\\Gone\\Gone.exe";
+    ASSERT_TRUE(links.write(u"C:\\users\\Gone.lnk", missing));
+
+    QString target = "old";
+    QString args = "old";
+    EXPECT_TRUE(shortcutTargetExists("c:\\users\\app.lnk", target, args));
+    EXPECT_EQ(target, "C:\\Program Files\\App Dir\\app.exe"); // the long form, in the disk's case
+    EXPECT_EQ(args, "/Min \"a b\"");
+
+    EXPECT_FALSE(shortcutTargetExists("C:\\users\\Gone.lnk", target, args));
+    EXPECT_EQ(target, "C:\\Program Files\\Gone\\Gone.exe");
+    EXPECT_EQ(args, "");
+
+    // A file that is no link leaves both texts as they were.
+    target = "kept";
+    args = "kept";
+    EXPECT_FALSE(shortcutTargetExists("C:\\windows\\notepad.exe", target, args));
+    EXPECT_FALSE(shortcutTargetExists("C:\\users\\none.lnk", target, args));
+    EXPECT_EQ(target, "kept");
+    EXPECT_EQ(args, "kept");
 }
 
 } // namespace
