@@ -136,65 +136,78 @@ bool PrefixSearchPath::existsIn(std::u16string_view folder, std::u16string_view 
 bool PrefixSearchPath::folderHolds(std::u16string_view folder, std::u16string_view name) const
 {
     const std::u16string key = foldCase(folder);
+    const std::u16string foldedName = foldCase(name);
     const auto now = std::chrono::steady_clock::now();
-    std::string hostFolder;
-    auto resolvedAt = now;
+    const std::time_t settledBefore = std::time(nullptr) - settledSeconds;
+
+    // The folder as last seen, while its host path is still trusted.
+    Listing known;
     {
         std::lock_guard lock(m_mutex);
         const auto found = m_listings.find(key);
         if (found != m_listings.end() && now - found->second.resolvedAt < resolutionLifetime) {
-            hostFolder = found->second.hostFolder;
-            resolvedAt = found->second.resolvedAt;
+            known.hostFolder = found->second.hostFolder;
+            known.resolvedAt = found->second.resolvedAt;
+            known.device = found->second.device;
+            known.inode = found->second.inode;
+            known.modified = found->second.modified;
+            known.missing = found->second.missing;
         }
     }
-    const bool resolved = hostFolder.empty();
-    if (resolved)
-        hostFolder = m_fileSystem.hostPath(folder);
     struct stat status
     {};
-    if (hostFolder.empty() || ::stat(hostFolder.c_str(), &status) != 0 ||
-        !S_ISDIR(status.st_mode)) {
-        if (resolved)
+    if (!known.hostFolder.empty() && ::stat(known.hostFolder.c_str(), &status) == 0 &&
+        status.st_dev == known.device && status.st_ino == known.inode &&
+        sameTime(status.st_mtim, known.modified)) {
+        // A missing folder is known by its nearest folder that exists: while that is unchanged,
+        // the folder is still missing.
+        if (known.missing)
             return false;
-        // The folder moved or went: work its host path out again.
-        hostFolder = m_fileSystem.hostPath(folder);
-        resolvedAt = now;
-        if (hostFolder.empty() || ::stat(hostFolder.c_str(), &status) != 0 ||
-            !S_ISDIR(status.st_mode))
-            return false;
-    }
-    const std::u16string foldedName = foldCase(name);
-    {
         std::lock_guard lock(m_mutex);
         const auto found = m_listings.find(key);
-        if (found != m_listings.end() && found->second.valid &&
-            found->second.hostFolder == hostFolder && found->second.device == status.st_dev &&
-            found->second.inode == status.st_ino &&
-            sameTime(found->second.modified, status.st_mtim))
+        if (found != m_listings.end() && found->second.hostFolder == known.hostFolder &&
+            sameTime(found->second.modified, known.modified))
             return found->second.foldedNames.count(foldedName) != 0;
     }
 
     Listing listing;
+    listing.resolvedAt = now;
+    std::string hostFolder = m_fileSystem.hostPath(folder);
+    bool missing = hostFolder.empty() || ::stat(hostFolder.c_str(), &status) != 0 ||
+                   !S_ISDIR(status.st_mode);
+    if (missing) {
+        // Remember the nearest folder above that exists, so that the next lookups cost a stat().
+        while (!hostFolder.empty()) {
+            const std::size_t slash = hostFolder.rfind('/');
+            hostFolder.resize(slash == std::string::npos ? 0 : slash);
+            if (!hostFolder.empty() && ::stat(hostFolder.c_str(), &status) == 0 &&
+                S_ISDIR(status.st_mode))
+                break;
+        }
+    }
     listing.hostFolder = hostFolder;
-    listing.resolvedAt = resolvedAt;
+    listing.missing = missing;
     listing.device = status.st_dev;
     listing.inode = status.st_ino;
     listing.modified = status.st_mtim;
-    DIR *directory = ::opendir(hostFolder.c_str());
-    if (!directory)
-        return false;
-    while (const dirent *item = ::readdir(directory)) {
-        const std::string_view entryName = item->d_name;
-        if (entryName != "." && entryName != "..")
-            listing.foldedNames.insert(foldCase(fromUtf8(entryName)));
+    if (!missing) {
+        DIR *directory = ::opendir(hostFolder.c_str());
+        if (!directory)
+            return false;
+        while (const dirent *item = ::readdir(directory)) {
+            const std::string_view entryName = item->d_name;
+            if (entryName != "." && entryName != "..")
+                listing.foldedNames.insert(foldCase(fromUtf8(entryName)));
+        }
+        ::closedir(directory);
     }
-    ::closedir(directory);
-    const bool holds = listing.foldedNames.count(foldedName) != 0;
-    listing.valid = status.st_mtim.tv_sec + settledSeconds < std::time(nullptr);
-    if (!listing.valid)
-        listing.foldedNames.clear();
-    std::lock_guard lock(m_mutex);
-    m_listings[key] = std::move(listing);
+    const bool holds = !missing && listing.foldedNames.count(foldedName) != 0;
+    // Kept only when the folder has settled: a change within the file system's time
+    // granularity could leave its modification time as it was.
+    if (!hostFolder.empty() && status.st_mtim.tv_sec < settledBefore) {
+        std::lock_guard lock(m_mutex);
+        m_listings[key] = std::move(listing);
+    }
     return holds;
 }
 

@@ -30,14 +30,15 @@ public:
     std::u16string systemFolders() const override;
 
 private:
+    // A folder's names, or, when it is missing, the nearest folder above it that exists.
     struct Listing
     {
         std::string hostFolder;
+        bool missing = false;
         std::chrono::steady_clock::time_point resolvedAt;
         dev_t device = 0;
         ino_t inode = 0;
         timespec modified{};
-        bool valid = false;
         std::unordered_set<std::u16string> foldedNames;
     };
 
