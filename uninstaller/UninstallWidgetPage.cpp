@@ -168,8 +168,10 @@ void UninstallWidgetPage::on_uninstall()
     setCursor(Qt::WaitCursor);
     auto outcome = std::make_shared<ProgramActionOutcome>();
     m_workerOutcome = outcome;
+    // The worker has a copy of the record, so that nothing the page does meanwhile can take it
+    // away.
     m_worker = QThread::create(
-            [program, outcome] { *outcome = InstalledProgramList::uninstall(*program); });
+            [entry = *program, outcome] { *outcome = InstalledProgramList::uninstall(entry); });
     connect(m_worker, &QThread::finished, this, &UninstallWidgetPage::finishUninstall,
             Qt::QueuedConnection);
     m_worker->start();
@@ -186,9 +188,9 @@ void UninstallWidgetPage::finishUninstall()
 
     unsetCursor();
     setEnabled(true);
+    reload();
     if (!outcome.failure.isEmpty())
         report(tr("The program was not uninstalled: %1").arg(outcome.failure));
-    reload();
 }
 
 void UninstallWidgetPage::on_remove()
@@ -202,9 +204,9 @@ void UninstallWidgetPage::on_remove()
     if (!program)
         return;
     const ProgramActionOutcome outcome = InstalledProgramList::removeEntry(*program);
+    reload();
     if (!outcome.failure.isEmpty())
         report(tr("The entry was not removed: %1").arg(outcome.failure));
-    reload();
 }
 
 void UninstallWidgetPage::reload()

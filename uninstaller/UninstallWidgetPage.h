@@ -28,7 +28,7 @@ public:
     // The parent is the main window; its sig_translate() re-sets this page's texts. Reads the
     // installed programs of the current machine (none without one).
     explicit UninstallWidgetPage(QWidget *parent);
-    // Waits for a running uninstaller to end.
+    // Waits for a running uninstaller to end (the window closing while one runs waits for it).
     ~UninstallWidgetPage() override;
 
     // Asks the user a question (a rich text) and says whether the answer was Yes. By default a

@@ -20,8 +20,10 @@
 #include <QtTest>
 
 #include <cstdlib>
+
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +127,7 @@ private slots:
     void buttonsFollowTheSelection();
     void twoEntriesOfOneNameStayApart();
     void questionsAnsweredNoChangeNothing();
+    void aRemovalThatFailsIsReportedAndKeepsTheEntry();
     void uninstallWithoutCommandClearsTheEntry();
     void thePageWaitsForTheUninstallerWithoutFreezing();
     void anUninstallerThatCannotStartIsReported_data();
@@ -426,6 +429,20 @@ void UninstallWidgetPageTest::questionsAnsweredNoChangeNothing()
     QVERIFY(keyExists(entryKeyPath(sampleEntries[0])));
     QCOMPARE(column(*page, 0).size(), 4);
     QVERIFY(page->selectedProgram());
+}
+
+void UninstallWidgetPageTest::aRemovalThatFailsIsReportedAndKeepsTheEntry()
+{
+    const auto page = makePage(sampleEntries);
+    // A registry file with a second name cannot be replaced safely, so nothing is written.
+    const std::string systemReg = m_prefix->path() + "/system.reg";
+    QCOMPARE(::link(systemReg.c_str(), (systemReg + ".second").c_str()), 0);
+    selectRow(*page, 0);
+    click(*page, "pushButtonRemove");
+    QCOMPARE(m_person.reports.size(), 1);
+    QVERIFY2(m_person.reports[0].contains("system.reg"), qPrintable(m_person.reports[0]));
+    QVERIFY(keyExists(entryKeyPath(sampleEntries[0])));
+    QCOMPARE(column(*page, 0).size(), 4);
 }
 
 void UninstallWidgetPageTest::uninstallWithoutCommandClearsTheEntry()
