@@ -5,6 +5,7 @@
 #include "DiskCommand.h"
 #include "InfoCommand.h"
 #include "MachineCommand.h"
+#include "ProgramsCommand.h"
 #include "RegistryCommand.h"
 
 #include <platform/Machine.h>
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<DiskCommand>());
     commands.push_back(std::make_unique<InfoCommand>());
     commands.push_back(std::make_unique<MachineCommand>());
+    commands.push_back(std::make_unique<ProgramsCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());
     return commands;
 }

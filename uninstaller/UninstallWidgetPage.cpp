@@ -1,24 +1,269 @@
 #include "UninstallWidgetPage.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui_UninstallWidget.h"
+
+#include <platform/Machine.h>
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QThread>
+#include <QTreeWidgetItem>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// A row keeps the position of its record in the list and the record's size in bytes.
+constexpr int programIndexRole = Qt::UserRole;
+constexpr int sizeBytesRole = Qt::UserRole + 1;
+
+constexpr int sizeColumn = 2;
+constexpr std::array<int, 4> columnWidths{360, 150, 80, 150};
+
+// A row of the program list. The Size column sorts by the bytes the row keeps, the other columns
+// by their texts as the tree sorts them.
+class ProgramRow final : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == sizeColumn)
+            return data(0, sizeBytesRole).toLongLong() < other.data(0, sizeBytesRole).toLongLong();
+        return QTreeWidgetItem::operator<(other);
+    }
+};
+
+qint64 rowBytes(const QTreeWidgetItem *row)
+{
+    return row->data(0, sizeBytesRole).toLongLong();
+}
+
+} // namespace
 
 UninstallWidgetPage::UninstallWidgetPage(QWidget *parent)
     : QWidget(parent)
-    , m_nameLabel(new QLabel(this))
+    , m_ui(std::make_unique<Ui::UninstallWidget>())
 {
-    m_nameLabel->setObjectName("labelPageName");
-    m_nameLabel->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_nameLabel);
-    translate();
+    m_ui->setupUi(this);
+    for (int column = 0; column < static_cast<int>(columnWidths.size()); ++column)
+        m_ui->treeWidget->setColumnWidth(column, columnWidths[column]);
+    // A missing picture leaves the label empty.
+    m_ui->labelSearch->setPixmap(
+            QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/skin/search.png")));
 
+    connect(m_ui->lineEdit, &QLineEdit::textChanged, this, &UninstallWidgetPage::slotchange);
+    connect(m_ui->pushButtonUninstall, &QPushButton::clicked, this,
+            &UninstallWidgetPage::on_uninstall);
+    connect(m_ui->pushButtonRemove, &QPushButton::clicked, this, &UninstallWidgetPage::on_remove);
+    connect(m_ui->treeWidget, &QTreeWidget::itemSelectionChanged, this,
+            &UninstallWidgetPage::updateBtnState);
+    connect(m_ui->treeWidget->header(), &QHeaderView::sectionClicked, this,
+            &UninstallWidgetPage::treeWidgetRightOnClickColumn);
     // Connected by name: the page knows nothing of the window's class.
     if (parent && parent->metaObject()->indexOfSignal("sig_translate()") >= 0)
         connect(parent, SIGNAL(sig_translate()), this, SLOT(translate()));
+
+    loadData();
+    AddtoTreeByInfoList(QString());
+    updateBtnState();
+
+    m_ui->treeWidget->setSortingEnabled(false);
+    m_ui->treeWidget->header()->setSortIndicatorShown(true);
+    m_ui->treeWidget->header()->setSectionsClickable(true);
+}
+
+UninstallWidgetPage::~UninstallWidgetPage()
+{
+    // The worker reads its record until the uninstaller has ended.
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+void UninstallWidgetPage::setQuestion(Question question)
+{
+    m_question = std::move(question);
+}
+
+void UninstallWidgetPage::setReport(Report report)
+{
+    m_report = std::move(report);
+}
+
+void UninstallWidgetPage::loadData()
+{
+    m_ui->treeWidget->clear();
+    if (platform::Machine::hasCurrent())
+        m_programs.load();
+    else
+        m_programs.clear();
+}
+
+void UninstallWidgetPage::AddtoTreeByInfoList(const QString &strFilter)
+{
+    const InstalledProgramList::Programs &programs = m_programs.programs();
+    QList<QTreeWidgetItem *> rows;
+    for (std::size_t index = 0; index < programs.size(); ++index) {
+        const InstalledProgram &program = *programs[index];
+        if (!InstalledProgramList::isListed(program, strFilter))
+            continue;
+        auto *row = new ProgramRow(QStringList{program.displayName, program.publisher,
+                                               InstalledProgramList::sizeText(program),
+                                               program.displayVersion});
+        row->setData(0, programIndexRole, static_cast<qulonglong>(index));
+        row->setData(0, sizeBytesRole, InstalledProgramList::sizeInBytes(program));
+        rows.append(row);
+    }
+    m_ui->treeWidget->addTopLevelItems(rows);
+}
+
+void UninstallWidgetPage::slotchange(const QString &str)
+{
+    m_ui->treeWidget->clear();
+    AddtoTreeByInfoList(str);
+}
+
+InstalledProgram *UninstallWidgetPage::selectedProgram() const
+{
+    const QTreeWidget *tree = m_ui->treeWidget;
+    for (int position = 0; position < tree->topLevelItemCount(); ++position) {
+        const QTreeWidgetItem *row = tree->topLevelItem(position);
+        if (!row->isSelected())
+            continue;
+        const auto index = static_cast<std::size_t>(row->data(0, programIndexRole).toULongLong());
+        const InstalledProgramList::Programs &programs = m_programs.programs();
+        return index < programs.size() ? programs[index].get() : nullptr;
+    }
+    return nullptr;
+}
+
+void UninstallWidgetPage::updateBtnState()
+{
+    const bool found = selectedProgram() != nullptr;
+    m_ui->pushButtonUninstall->setEnabled(found);
+    m_ui->pushButtonRemove->setEnabled(found);
+}
+
+void UninstallWidgetPage::on_uninstall()
+{
+    if (m_worker)
+        return;
+    if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to uninstall the "
+                "program?<br/><br/><br/><br/></p>")))
+        return;
+    const InstalledProgram *program = selectedProgram();
+    if (!program)
+        return;
+
+    // The page waits for the uninstaller without blocking the window: it stays painted, while
+    // the disabled page takes no input until the list has been read again.
+    setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    auto outcome = std::make_shared<ProgramActionOutcome>();
+    m_workerOutcome = outcome;
+    // The worker has a copy of the record, so that nothing the page does meanwhile can take it
+    // away.
+    m_worker = QThread::create(
+            [entry = *program, outcome] { *outcome = InstalledProgramList::uninstall(entry); });
+    connect(m_worker, &QThread::finished, this, &UninstallWidgetPage::finishUninstall,
+            Qt::QueuedConnection);
+    m_worker->start();
+}
+
+void UninstallWidgetPage::finishUninstall()
+{
+    if (!m_worker)
+        return;
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    const ProgramActionOutcome outcome = *std::exchange(m_workerOutcome, nullptr);
+
+    unsetCursor();
+    setEnabled(true);
+    reload();
+    if (!outcome.failure.isEmpty())
+        report(tr("The program was not uninstalled: %1").arg(outcome.failure));
+}
+
+void UninstallWidgetPage::on_remove()
+{
+    if (m_worker)
+        return;
+    if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to remove the registry "
+                "info?<br/><br/><br/><br/></p>")))
+        return;
+    const InstalledProgram *program = selectedProgram();
+    if (!program)
+        return;
+    const ProgramActionOutcome outcome = InstalledProgramList::removeEntry(*program);
+    reload();
+    if (!outcome.failure.isEmpty())
+        report(tr("The entry was not removed: %1").arg(outcome.failure));
+}
+
+void UninstallWidgetPage::reload()
+{
+    m_programs.clear();
+    loadData();
+    AddtoTreeByInfoList(m_ui->lineEdit->text());
+    updateBtnState();
+}
+
+void UninstallWidgetPage::treeWidgetRightOnClickColumn(int column)
+{
+    QTreeWidget *tree = m_ui->treeWidget;
+    if (tree->topLevelItemCount() < 2 || column < 0 || column > 3)
+        return;
+    if (column == sizeColumn)
+        sortRowsBySize();
+    else
+        tree->sortItems(column, tree->header()->sortIndicatorOrder());
+    update();
+}
+
+void UninstallWidgetPage::sortRowsBySize()
+{
+    // Rows already in ascending order of size go descending, any others ascending, so that
+    // repeated clicks alternate.
+    QTreeWidget *tree = m_ui->treeWidget;
+    bool ascending = true;
+    for (int position = 1; position < tree->topLevelItemCount() && ascending; ++position)
+        ascending = rowBytes(tree->topLevelItem(position)) >=
+                    rowBytes(tree->topLevelItem(position - 1));
+    tree->sortItems(sizeColumn, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void UninstallWidgetPage::translate()
 {
-    m_nameLabel->setText(tr("Uninstaller"));
+    m_ui->retranslateUi(this);
+}
+
+bool UninstallWidgetPage::ask(const QString &question)
+{
+    if (m_question)
+        return m_question(question);
+    QMessageBox box(QMessageBox::Warning, tr("Uninstaller"), question,
+                    QMessageBox::Yes | QMessageBox::No, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setTextFormat(Qt::RichText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void UninstallWidgetPage::report(const QString &text)
+{
+    if (m_report) {
+        m_report(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, tr("Uninstaller"), text, QMessageBox::Ok, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.exec();
 }

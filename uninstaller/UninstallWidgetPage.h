@@ -1,21 +1,73 @@
 #pragma once
 
+#include "InstalledProgramList.h"
+
+#include <QString>
 #include <QWidget>
 
-class QLabel;
+#include <functional>
+#include <memory>
 
-// The Uninstaller page of the main window. For now it only shows its name.
+class QThread;
+
+namespace Ui {
+class UninstallWidget;
+}
+
+// The Uninstaller page: the installed programs with a live search filter, sorting by a clicked
+// column, and an entry's uninstaller or the removal of its entry.
+//
+// Each row keeps the record it shows, so the buttons act on exactly the entry selected. An
+// uninstaller runs on a worker thread: meanwhile the page is disabled and shows a waiting
+// cursor, while the window goes on painting; when it has ended the list is read again.
 class UninstallWidgetPage final : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The parent is the main window; its sig_translate() re-sets this page's texts.
+    // The parent is the main window; its sig_translate() re-sets this page's texts. Reads the
+    // installed programs of the current machine (none without one).
     explicit UninstallWidgetPage(QWidget *parent);
+    // Waits for a running uninstaller to end (the window closing while one runs waits for it).
+    ~UninstallWidgetPage() override;
+
+    // Asks the user a question (a rich text) and says whether the answer was Yes. By default a
+    // warning message box with Yes and No; tests answer in its place.
+    using Question = std::function<bool(const QString &text)>;
+    void setQuestion(Question question);
+
+    // Tells the user why something failed. By default a warning message box; tests read it.
+    using Report = std::function<void(const QString &text)>;
+    void setReport(Report report);
+
+    // The record the selected row stands for; null when no row is selected.
+    InstalledProgram *selectedProgram() const;
+
+    // True while an uninstaller started from the page has not ended.
+    bool uninstallerRunning() const { return m_worker != nullptr; }
 
 public slots:
+    void loadData();
+    void AddtoTreeByInfoList(const QString &strFilter = QString());
+    void slotchange(const QString &str);
+    void on_uninstall();
+    void on_remove();
+    void updateBtnState();
+    void treeWidgetRightOnClickColumn(int column);
     void translate();
 
 private:
-    QLabel *m_nameLabel;
+    void reload();
+    void finishUninstall();
+    void sortRowsBySize();
+    bool ask(const QString &question);
+    void report(const QString &text);
+
+    std::unique_ptr<Ui::UninstallWidget> m_ui;
+    InstalledProgramList m_programs;
+    Question m_question;
+    Report m_report;
+    // The uninstaller's run and what became of it, read once the thread has ended.
+    QThread *m_worker = nullptr;
+    std::shared_ptr<ProgramActionOutcome> m_workerOutcome;
 };

@@ -483,6 +483,10 @@ void PreferenceDialogTest::translateReachesWindowAndPages()
     const auto *analyze = stack->widget(1)->findChild<QPushButton *>("pushButtonAnalyze");
     QVERIFY(analyze);
     QCOMPARE(analyze->text(), QString("DiskWidget:Analyze"));
+    // So are the Uninstaller page's.
+    const auto *remove = stack->widget(4)->findChild<QPushButton *>("pushButtonRemove");
+    QVERIFY(remove);
+    QCOMPARE(remove->text(), QString("UninstallWidget:Remove Entry"));
     for (int index = 0; index < stack->count(); ++index) {
         if (pageClasses[index] == "DiskWidgetPage")
             continue;
@@ -492,6 +496,8 @@ void PreferenceDialogTest::translateReachesWindowAndPages()
                      qPrintable(caption->text()));
             continue;
         }
+        if (pageClasses[index] == "UninstallWidgetPage")
+            continue;
         const auto *name = stack->widget(index)->findChild<QLabel *>("labelPageName");
         QVERIFY(name);
         QVERIFY2(name->text().startsWith(pageClasses[index] + ':'), qPrintable(name->text()));

@@ -1,0 +1,167 @@
+#include "InstalledProgramList.h"
+
+#include <reference_checks/RegistryBackup.h>
+#include <reference_checks/RegistryKey.h>
+#include <reference_checks/SizeText.h>
+#include <reference_checks/Sleep.h>
+
+#include <platform/Machine.h>
+#include <platform/Programs.h>
+
+#include <QLatin1Char>
+
+#include <chrono>
+
+namespace {
+
+const QString uninstallSubPath = QStringLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall");
+
+// A Wine server saves the registry and exits a few seconds after its last program ended.
+constexpr auto registryServerWait = std::chrono::seconds(20);
+constexpr int registryServerPollMs = 100;
+
+bool registryServerRunning(const platform::Machine &machine)
+{
+    return machine.registry().writability().reason ==
+           platform::RegistryReadOnlyReason::ServerRunning;
+}
+
+void waitForRegistryServer(const platform::Machine &machine)
+{
+    const auto deadline = std::chrono::steady_clock::now() + registryServerWait;
+    while (registryServerRunning(machine) && std::chrono::steady_clock::now() < deadline)
+        sleepMs(registryServerPollMs);
+}
+
+} // namespace
+
+QStringList InstalledProgramList::uninstallKeyPaths()
+{
+    return {
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\") + uninstallSubPath,
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\") + uninstallSubPath,
+            QStringLiteral("HKEY_CURRENT_USER\\Software\\") + uninstallSubPath,
+    };
+}
+
+void InstalledProgramList::load()
+{
+    m_programs.clear();
+    for (const QString &placePath : uninstallKeyPaths()) {
+        const RegistryKey place(placePath);
+        if (place.status() != RegistryKey::NoError)
+            continue;
+        for (const QString &name : place.childGroups()) {
+            const QString keyPath = placePath + QLatin1Char('\\') + name;
+            // An entry deleted since the listing is left out.
+            if (RegistryKey(keyPath).status() != RegistryKey::NoError)
+                continue;
+            m_programs.push_back(readInstalledProgram(keyPath));
+        }
+    }
+}
+
+bool InstalledProgramList::isListed(const InstalledProgram &program, const QString &filter)
+{
+    if (program.displayName.isEmpty())
+        return false;
+    return filter.isEmpty() || program.displayName.contains(filter, Qt::CaseInsensitive);
+}
+
+std::vector<InstalledProgram *> InstalledProgramList::listed(const QString &filter) const
+{
+    std::vector<InstalledProgram *> result;
+    for (const auto &program : m_programs) {
+        if (isListed(*program, filter))
+            result.push_back(program.get());
+    }
+    return result;
+}
+
+InstalledProgramList::Match InstalledProgramList::find(const QString &keyOrName,
+                                                       InstalledProgram *&program) const
+{
+    program = nullptr;
+    if (keyOrName.contains(QLatin1Char('\\'))) {
+        const RegistryPath wanted = parseRegistryPath(keyOrName, HiveNames::LongAndShort);
+        for (const auto &candidate : m_programs) {
+            const RegistryPath path = parseRegistryPath(candidate->keyPath);
+            if (path.hive == wanted.hive &&
+                path.subPath().compare(wanted.subPath(), Qt::CaseInsensitive) == 0) {
+                program = candidate.get();
+                return Match::Found;
+            }
+        }
+        return Match::NotFound;
+    }
+    for (const auto &candidate : m_programs) {
+        if (candidate->keyName.compare(keyOrName, Qt::CaseInsensitive) != 0)
+            continue;
+        if (program) {
+            program = nullptr;
+            return Match::Ambiguous;
+        }
+        program = candidate.get();
+    }
+    return program ? Match::Found : Match::NotFound;
+}
+
+qint64 InstalledProgramList::sizeInBytes(const InstalledProgram &program)
+{
+    // The registry keeps the size as an unsigned 32-bit count of kilobytes.
+    return static_cast<qint64>(static_cast<quint32>(program.estimatedSize)) * 1024;
+}
+
+QString InstalledProgramList::sizeText(const InstalledProgram &program)
+{
+    const qint64 bytes = sizeInBytes(program);
+    return bytes == 0 ? QString() : formatSizeText(bytes);
+}
+
+ProgramActionOutcome InstalledProgramList::uninstall(const InstalledProgram &program)
+{
+    UninstallLaunch launch;
+    ProgramActionOutcome outcome;
+    if (!program.uninstallLaunch(launch)) {
+        // Nothing to run: the entry is cleared instead.
+        if (!program.hasUninstallCommand())
+            return removeEntry(program);
+        outcome.failure = QStringLiteral("the uninstall command names no program");
+        return outcome;
+    }
+    if (!platform::Machine::hasCurrent()) {
+        outcome.failure = QStringLiteral("no machine to run it on");
+        return outcome;
+    }
+    const platform::Machine &machine = platform::Machine::current();
+    const bool serverWasRunning = registryServerRunning(machine);
+    const platform::ProgramRun run = machine.programs().run(launch.commandLine.toStdU16String());
+    // What the uninstaller changed in the registry reaches the files only when the Wine server
+    // it started has saved it on exit; the list read afterwards is to show those changes.
+    if (run.started && !serverWasRunning)
+        waitForRegistryServer(machine);
+    outcome.started = run.started;
+    outcome.exitCode = run.exitCode;
+    outcome.done = run.started && run.error.empty();
+    if (!run.error.empty())
+        outcome.failure = QString::fromStdU16String(run.error);
+    else if (!run.started)
+        outcome.failure = QStringLiteral("%1 could not be started").arg(launch.program);
+    return outcome;
+}
+
+ProgramActionOutcome InstalledProgramList::removeEntry(const InstalledProgram &program)
+{
+    RegistryDeletionOutcome deletion;
+    ProgramActionOutcome outcome;
+    outcome.done = program.removeUninstallEntry(&deletion);
+    outcome.entryDeleted = outcome.done;
+    outcome.backupFile = deletion.backupFile;
+    if (!outcome.done) {
+        outcome.failure =
+                deletion.failure.isEmpty()
+                        ? QStringLiteral("the key %1 could not be deleted").arg(program.keyPath)
+                        : deletion.failure;
+    }
+    return outcome;
+}
