@@ -226,6 +226,11 @@ platform::RegistryStatus deleteRegistryTree(platform::RegistryKey &key)
 RegistryKey::RegistryKey(const QString &path)
     : m_path(parseRegistryPath(path))
 {
+    // Without a machine there is no registry: the key opens nothing, as a missing key does.
+    if (!platform::Machine::hasCurrent()) {
+        m_lastError = RegistryStatus::FileNotFound;
+        return;
+    }
     open(platform::Machine::current().registry());
 }
 

@@ -63,7 +63,7 @@ public:
         AccessError, // the key does not exist (any more) or could not be opened
     };
 
-    // Opens a key of the current machine's registry.
+    // Opens a key of the current machine's registry; without a current machine nothing opens.
     explicit RegistryKey(const QString &path);
 
     // Opens a key of the given registry, which must outlive the object.
