@@ -1,6 +1,10 @@
 #include <platform/PrefixMachine.h>
 
 #include "PrefixEnvironment.h"
+#include "PrefixPathNames.h"
+#include "PrefixPrograms.h"
+#include "PrefixSearchPath.h"
+#include "PrefixShellLinks.h"
 #include "PrefixFileSystem.h"
 #include "PrefixRecentDocuments.h"
 #include "PrefixRecycleBin.h"
@@ -123,6 +127,10 @@ public:
                                         [guard = RegistryServerGuard(m_fileSystem.prefixPath())] {
                                             return guard.runningServer() != 0;
                                         });
+        m_pathNames = openPrefixPathNames(m_fileSystem);
+        m_searchPath = openPrefixSearchPath(m_fileSystem, *m_shellFolders, *m_environment);
+        m_shellLinks = openPrefixShellLinks(m_fileSystem);
+        m_programs = openPrefixPrograms(m_fileSystem, *m_searchPath, *m_shellFolders);
     }
 
     const FileSystem &fileSystem() const override { return m_fileSystem; }
@@ -132,6 +140,10 @@ public:
     const ShellFolders &shellFolders() const override { return *m_shellFolders; }
     const RecentDocuments &recentDocuments() const override { return *m_recentDocuments; }
     const UrlCache &urlCache() const override { return *m_urlCache; }
+    const ShellLinks &shellLinks() const override { return *m_shellLinks; }
+    const SearchPath &searchPath() const override { return *m_searchPath; }
+    const PathNames &pathNames() const override { return *m_pathNames; }
+    const Programs &programs() const override { return *m_programs; }
     std::u16string userName() const override { return m_userName; }
     std::string location() const override { return m_fileSystem.prefixPath(); }
 
@@ -144,6 +156,10 @@ private:
     std::unique_ptr<ShellFolders> m_shellFolders;
     std::unique_ptr<RecentDocuments> m_recentDocuments;
     std::unique_ptr<UrlCache> m_urlCache;
+    std::unique_ptr<PathNames> m_pathNames;
+    std::unique_ptr<SearchPath> m_searchPath;
+    std::unique_ptr<ShellLinks> m_shellLinks;
+    std::unique_ptr<Programs> m_programs;
 };
 
 void setError(std::string *error, std::string text)

@@ -12,6 +12,10 @@ class RecycleBin;
 class Registry;
 class ShellFolders;
 class UrlCache;
+class ShellLinks;
+class SearchPath;
+class PathNames;
+class Programs;
 
 // The computer the program looks at, with Windows semantics. One machine is current at a time;
 // the program chooses it once at start, and a test installs one built on a temporary folder.
@@ -40,6 +44,18 @@ public:
 
     // The user's WinINet URL cache: downloaded content, cookies and the history of visits.
     virtual const UrlCache &urlCache() const = 0;
+
+    // Reading and writing shell links (".lnk" files).
+    virtual const ShellLinks &shellLinks() const = 0;
+
+    // Finding files by name in folder lists and in the system's search order (SearchPathW).
+    virtual const SearchPath &searchPath() const = 0;
+
+    // Long and short (8.3) forms of paths (GetLongPathNameW, GetShortPathNameW).
+    virtual const PathNames &pathNames() const = 0;
+
+    // Starting the machine's Windows programs by their command lines.
+    virtual const Programs &programs() const = 0;
 
     // The Windows user name of the person using the machine.
     virtual std::u16string userName() const = 0;
