@@ -30,6 +30,7 @@ public:
     std::optional<DirectoryEntry> entry(std::u16string_view windowsPath) const override;
     bool deleteFile(std::u16string_view windowsPath) const override;
     bool removeDirectory(std::u16string_view windowsPath) const override;
+    bool recycleFile(std::u16string_view windowsPath) const override; // PrefixFileRecycle.cpp
     std::string hostPath(std::u16string_view windowsPath) const override;
     std::u16string windowsPath(std::string_view hostPath) const override;
     std::vector<Drive> drives() const override;

@@ -109,6 +109,12 @@ public:
     // Removes an empty folder (RemoveDirectoryW), never a link. False when it stays.
     virtual bool removeDirectory(std::u16string_view windowsPath) const = 0;
 
+    // Moves a file to the desktop's home trash, as the shell deletes a file with undo
+    // (SHFileOperationW FO_DELETE with FOF_ALLOWUNDO under Wine), with an info file that names its
+    // place. Only a plain file inside the machine's own folder goes; false, with the file where it
+    // was, for anything else or when the trash cannot take it.
+    virtual bool recycleFile(std::u16string_view windowsPath) const = 0;
+
     // The host path of a Windows path: each existing component matched without regard to case,
     // the rest kept as written. Empty when the path's drive has no root.
     virtual std::string hostPath(std::u16string_view windowsPath) const = 0;
