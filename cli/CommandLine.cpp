@@ -4,6 +4,7 @@
 #include "DiskCommand.h"
 #include "MachineCommand.h"
 #include "RegistryCommand.h"
+#include "StartupCommand.h"
 
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<DiskCommand>());
     commands.push_back(std::make_unique<MachineCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());
+    commands.push_back(std::make_unique<StartupCommand>());
     return commands;
 }
 
