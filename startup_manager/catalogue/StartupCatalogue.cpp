@@ -104,6 +104,8 @@ QStringList StartupCatalogue::runKeySections()
 
 QStringList StartupCatalogue::folderSections()
 {
+    if (!platform::Machine::hasCurrent())
+        return {QString(), QString()};
     return {specialFolderPath(platform::csidl::Startup),
             specialFolderPath(platform::csidl::CommonStartup)};
 }
@@ -124,7 +126,7 @@ QList<StartupSection> StartupCatalogue::load()
 StartupSection StartupCatalogue::loadRunKeySection(const QString &keyPath)
 {
     StartupSection section{Kind::RunKey, keyPath, {}};
-    if (keyPath.isEmpty())
+    if (keyPath.isEmpty() || !platform::Machine::hasCurrent())
         return section;
     const RegistryKey key(keyPath);
     if (key.status() != RegistryKey::NoError)
@@ -152,7 +154,7 @@ StartupSection StartupCatalogue::loadRunKeySection(const QString &keyPath)
 StartupSection StartupCatalogue::loadFolderSection(const QString &folderPath)
 {
     StartupSection section{Kind::Folder, folderPath, {}};
-    if (folderPath.isEmpty())
+    if (folderPath.isEmpty() || !platform::Machine::hasCurrent())
         return section;
     const std::unique_ptr<platform::Folder> folder =
             platform::Machine::current().fileSystem().openFolder(toU16(folderPath));
@@ -175,6 +177,8 @@ StartupSection StartupCatalogue::loadFolderSection(const QString &folderPath)
 
 std::optional<StartupSection> StartupCatalogue::findSection(const QString &text)
 {
+    if (!platform::Machine::hasCurrent())
+        return std::nullopt;
     QString wanted = text.trimmed();
     while (wanted.size() > 1 && wanted.endsWith(QLatin1Char('\\')))
         wanted.chop(1);
@@ -282,6 +286,8 @@ StartupOutcome StartupCatalogue::run(const QString &path, const QString &args)
 {
     if (path.isEmpty())
         return outcome(Status::NotStarted, QStringLiteral("no program was given"));
+    if (!platform::Machine::hasCurrent())
+        return outcome(Status::NotStarted, QStringLiteral("no Wine prefix is open"));
     // The program takes its arguments apart from the command line itself, as on Windows.
     const platform::ProgramRun started =
             platform::Machine::current().programs().startDetached(toU16(commandText(path, args)));
