@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "CheckCommand.h"
 #include "Command.h"
 #include "DiskCommand.h"
 #include "MachineCommand.h"
@@ -22,6 +23,7 @@ const QString versionLine = QStringLiteral("Nimbra Cleaner 6.6");
 std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<DiskCommand>());
     commands.push_back(std::make_unique<MachineCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());

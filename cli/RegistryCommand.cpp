@@ -1,5 +1,7 @@
 #include "RegistryCommand.h"
 
+#include "RegistryBackupCommands.h"
+
 #include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryKey.h>
 
@@ -492,7 +494,7 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
 QString RegistryCommand::synopsis() const
 {
     return QStringLiteral("query KEY [--recursive] | export KEY FILE | import FILE | "
-                          "set KEY NAME TEXT | delete KEY [NAME]");
+                          "set KEY NAME TEXT | delete KEY [NAME] | backups | restore FILE");
 }
 
 QList<QCommandLineOption> RegistryCommand::options() const
@@ -508,6 +510,8 @@ int RegistryCommand::run(CommandContext &context) const
         return usageError(context, QStringLiteral("registry: no subcommand given"));
     const QString subcommand = arguments.first();
     const QStringList rest = arguments.mid(1);
+    if (isRegistryBackupSubcommand(subcommand))
+        return runRegistryBackupSubcommand(context, subcommand, rest);
 
     struct Form
     {

@@ -3,7 +3,10 @@
 #include "reference_checks/RegistryKey.h"
 
 #include <platform/Machine.h>
+#include <platform/Programs.h>
 #include <platform/ShellFolders.h>
+
+#include <optional>
 
 namespace {
 
@@ -150,36 +153,55 @@ bool InstalledProgram::removeUninstallEntry(RegistryDeletionOutcome *outcome) co
 bool InstalledProgram::uninstallLaunch(UninstallLaunch &launch) const
 {
     launch = {};
-    const QString command = !uninstallString.isEmpty() ? uninstallString : quietUninstallString;
+    const QString command =
+            (!uninstallString.isEmpty() ? uninstallString : quietUninstallString).trimmed();
     if (command.isEmpty())
         return false;
+    const platform::Machine &machine = platform::Machine::current();
     if (usesWindowsInstaller()) {
         const qsizetype blank = command.indexOf(QLatin1Char(' '));
         const QString argument = blank >= 0 ? command.mid(blank + 1) : command;
-        const QString system = QString::fromStdU16String(
-                platform::Machine::current().shellFolders().systemDirectory());
-        launch.program = system + QStringLiteral("\\msiexec.exe");
+        launch.program = QString::fromStdU16String(machine.shellFolders().systemDirectory()) +
+                         QStringLiteral("\\msiexec.exe");
         launch.arguments = {argument};
+        // The argument goes on the command line as it stands: msiexec reads its switches from
+        // there, so "/x {GUID} /qn" keeps meaning what the entry meant.
         launch.commandLine = QLatin1Char('"') + launch.program + QStringLiteral("\" ") + argument;
         return true;
     }
-    const QStringList parts = splitArguments(command.trimmed());
-    launch.program = parts.first();
+    const QStringList parts = splitArguments(command);
+    const std::optional<platform::ProgramCommand> found =
+            machine.programs().find(command.toStdU16String());
+    launch.program = found ? QString::fromStdU16String(found->program) : parts.first();
     launch.arguments = parts.mid(1);
-    launch.commandLine = command.trimmed();
+    launch.commandLine = command;
     return !launch.program.isEmpty();
 }
 
-bool InstalledProgram::runUninstaller() const
+bool InstalledProgram::runUninstaller(QString *problem) const
 {
     UninstallLaunch launch;
     if (!uninstallLaunch(launch)) {
-        if (!hasUninstallCommand())
-            removeUninstallEntry();
+        if (!hasUninstallCommand()) {
+            RegistryDeletionOutcome outcome;
+            const bool removed = removeUninstallEntry(&outcome);
+            if (problem)
+                *problem = removed ? QStringLiteral("the entry has no uninstall command, so it was "
+                                                    "removed instead")
+                                   : QStringLiteral("the entry has no uninstall command and could "
+                                                    "not be removed: %1")
+                                             .arg(outcome.failure);
+        }
         return false;
     }
-    // Starting Windows programs needs the machine's program starter, which is not there yet.
-    return false;
+    const platform::ProgramRun run =
+            platform::Machine::current().programs().run(launch.commandLine.toStdU16String());
+    if (!run.started) {
+        if (problem)
+            *problem = QString::fromStdU16String(run.error);
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<InstalledProgram> readInstalledProgram(const QString &keyPath)

@@ -3,7 +3,10 @@
 #include <platform/Environment.h>
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
+#include <platform/PathNames.h>
+#include <platform/SearchPath.h>
 #include <platform/ShellFolders.h>
+#include <platform/ShellLinks.h>
 
 #include <QStringList>
 
@@ -37,6 +40,14 @@ bool isFolder(const QString &path)
     return entry && entry->isDirectory();
 }
 
+bool isFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const std::optional<platform::DirectoryEntry> entry = fileSystem().entry(path.toStdU16String());
+    return entry && !entry->isDirectory();
+}
+
 bool isSeparator(QChar character)
 {
     return character == QLatin1Char('\\') || character == QLatin1Char('/');
@@ -48,18 +59,10 @@ bool isAsciiLetter(QChar character)
            (character >= QLatin1Char('A') && character <= QLatin1Char('Z'));
 }
 
-// A path that SearchPathW looks up as it stands: from a drive, a share or the drive's root.
-bool isRooted(const QString &path)
+// A path from a drive letter: SearchPathW would only test it again as it stands.
+bool hasDrive(const QString &path)
 {
-    return (path.size() >= 2 && path.at(1) == QLatin1Char(':')) ||
-           (!path.isEmpty() && isSeparator(path.at(0)));
-}
-
-QString joinPath(const QString &folder, const QString &name)
-{
-    if (folder.isEmpty() || isSeparator(folder.back()))
-        return folder + name;
-    return folder + QLatin1Char('\\') + name;
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':');
 }
 
 // The lower-cased, trimmed, unquoted and expanded form every check tests.
@@ -104,17 +107,11 @@ QString longPathName(const QString &path)
 {
     if (path.isEmpty() || path.size() >= textBuffer)
         return {};
-    const platform::FileSystem &files = fileSystem();
-    const std::string host = files.hostPath(path.toStdU16String());
-    if (host.empty() || !files.entry(path.toStdU16String()))
+    const std::optional<std::u16string> longPath =
+            platform::Machine::current().pathNames().longPathName(path.toStdU16String());
+    if (!longPath || longPath->size() >= static_cast<std::size_t>(textBuffer))
         return {};
-    // The host path spells every component as the file system holds it; map it back through the
-    // drive the path named, so that the result keeps the caller's drive.
-    const QString back = QString::fromStdU16String(files.windowsPath(host));
-    if (back.size() >= 2 && path.size() >= 2 && path.at(1) == QLatin1Char(':') &&
-        back.at(1) == QLatin1Char(':') && back.at(0).toUpper() == path.at(0).toUpper())
-        return back;
-    return path;
+    return QString::fromStdU16String(*longPath);
 }
 
 QString specialFolderPath(int csidl)
@@ -129,34 +126,14 @@ QString specialFolderPath(int csidl)
 bool searchPathFor(const QString &name, const QString &folders, QString &found)
 {
     found.clear();
-    if (name.isEmpty() || name.size() >= pathBuffer)
+    if (name.isEmpty() || name.size() >= pathBuffer || folders.size() >= textBuffer)
         return false;
-    if (isRooted(name)) {
-        if (!entryExists(name))
-            return false;
-        found = name;
-        return true;
-    }
-    QStringList list;
-    if (!folders.isEmpty()) {
-        list = folders.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    } else {
-        const platform::Machine &machine = platform::Machine::current();
-        list.append(QString::fromStdU16String(machine.shellFolders().systemDirectory()));
-        list.append(QString::fromStdU16String(machine.shellFolders().windowsDirectory()));
-        const std::optional<std::u16string> path = machine.environment().get(u"PATH");
-        if (path)
-            list.append(
-                    QString::fromStdU16String(*path).split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    }
-    for (const QString &folder : std::as_const(list)) {
-        const QString candidate = joinPath(folder.trimmed(), name);
-        if (candidate.size() < pathBuffer && isRooted(candidate) && entryExists(candidate)) {
-            found = candidate;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::u16string> path = platform::Machine::current().searchPath().find(
+            name.toStdU16String(), folders.toStdU16String());
+    if (!path || path->size() >= static_cast<std::size_t>(pathBuffer))
+        return false;
+    found = QString::fromStdU16String(*path);
+    return true;
 }
 
 bool isOnSearchPath(const QString &name)
@@ -263,8 +240,7 @@ FileRefFinding findFileRef(const QString &ref)
         finding.found = text;
         return finding;
     }
-    // A path from a drive or root was tested above; a search would only test it again.
-    if (!isRooted(text) && searchPathFor(text, QString(), finding.found)) {
+    if (!hasDrive(text) && searchPathFor(text, QString(), finding.found)) {
         finding.verdict = FileRefFinding::FoundOnSearchPath;
         return finding;
     }
@@ -372,15 +348,16 @@ bool splitCommandLine(const QString &cmd, QString &file, QString &args, ResultCa
         return false;
     // The program path before the blank in front of the switch.
     const QString candidate = text.left(slash - 1);
-    if (entryExists(candidate)) {
+    if (isFile(candidate)) {
         file = candidate;
         args = text.mid(slash);
         return true;
     }
-    // Longer prefixes that take the "/" and the characters after it in, one at a time.
+    // Longer prefixes that take the "/" and the characters after it in, one at a time. Only a file
+    // can be the program: a folder on the way ("c:/windows/" of "c:/windows/x.exe -y") is not.
     for (qsizetype length = slash + 1; length <= text.size(); ++length) {
         const QString prefix = text.left(length);
-        if (entryExists(prefix)) {
+        if (isFile(prefix)) {
             file = prefix;
             args = text.mid(length).trimmed();
             return true;
@@ -391,11 +368,18 @@ bool splitCommandLine(const QString &cmd, QString &file, QString &args, ResultCa
 
 bool shortcutTargetExists(const QString &link, QString &target, QString &args)
 {
-    // Reading links needs the machine's shell-link reader, which is not there yet.
-    (void)link;
-    (void)target;
-    (void)args;
-    return false;
+    if (link.isEmpty() || link.size() >= pathBuffer)
+        return false;
+    const std::optional<platform::ShellLink> read =
+            platform::Machine::current().shellLinks().read(link.toStdU16String());
+    if (!read)
+        return false;
+    const QString path = expandEnvStrings(unquotePath(QString::fromStdU16String(read->targetPath)));
+    // A missing target has no long form; the link's own text then shows what it points to.
+    const QString longPath = longPathName(path);
+    target = longPath.isEmpty() ? path : longPath;
+    args = QString::fromStdU16String(read->arguments);
+    return fileRefExists(target);
 }
 
 bool iconRefExists(const QString &ref)

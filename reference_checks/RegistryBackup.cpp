@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,17 @@ bool isPresent(const platform::Registry &registry, const RegistryDeletion &delet
     return key->value(deletion.valueName.toStdU16String(), value) == RegistryStatus::Success;
 }
 
+// Appends the key at a path with everything below it; false when it does not exist.
+bool appendKey(const platform::Registry &registry, const RegistryPath &path,
+               QList<RegFileOperation> &operations)
+{
+    RegFile file;
+    if (file.readKey(registry, path) != RegistryStatus::Success)
+        return false;
+    operations.append(file.operations());
+    return true;
+}
+
 // Appends what the deletion would remove, as registration-file operations. False when it names
 // nothing present.
 bool appendBackup(const platform::Registry &registry, const RegistryDeletion &deletion,
@@ -79,11 +91,19 @@ bool appendBackup(const platform::Registry &registry, const RegistryDeletion &de
 {
     const RegistryPath path = parseRegistryPath(deletion.keyPath);
     if (deletion.kind == Kind::Key) {
-        RegFile file;
-        if (file.readKey(registry, path) != RegistryStatus::Success)
-            return false;
-        operations.append(file.operations());
-        return true;
+        if (path.hive != platform::RegistryHive::ClassesRoot)
+            return appendKey(registry, path, operations);
+        // A class key goes from the user's and the machine's classes alike; each part is backed
+        // up where it lies, so that restoring puts every value back in its own part.
+        bool found = false;
+        for (const platform::RegistryHive hive :
+             {platform::RegistryHive::LocalMachine, platform::RegistryHive::CurrentUser}) {
+            RegistryPath part{hive,
+                              QStringList{QStringLiteral("Software"), QStringLiteral("Classes")}};
+            part.names.append(path.names);
+            found = appendKey(registry, part, operations) || found;
+        }
+        return found;
     }
     std::unique_ptr<platform::RegistryKey> key;
     platform::RegistryValue value;
@@ -159,17 +179,23 @@ QString writeVerifiedBackup(const QList<RegFileOperation> &operations, QString &
     return {};
 }
 
-RegistryStatus deleteOne(platform::Registry &registry, const RegistryDeletion &deletion)
+platform::RegistryChange changeOf(const RegistryDeletion &deletion)
 {
     const RegistryPath path = parseRegistryPath(deletion.keyPath);
-    std::unique_ptr<platform::RegistryKey> key;
-    RegistryStatus status = registry.open(path.hive, path.subPath().toStdU16String(), key);
-    if (status != RegistryStatus::Success)
-        return status;
+    const std::u16string subPath = path.subPath().toStdU16String();
     if (deletion.kind == Kind::Key)
-        return deleteRegistryTree(*key);
-    status = key->deleteValue(deletion.valueName.toStdU16String());
-    return status == RegistryStatus::FileNotFound ? RegistryStatus::Success : status;
+        return platform::RegistryChange::deleteKey(path.hive, subPath);
+    return platform::RegistryChange::deleteValue(path.hive, subPath,
+                                                 deletion.valueName.toStdU16String());
+}
+
+QString batchFailure(const platform::Registry &registry,
+                     const platform::RegistryBatchResult &result)
+{
+    if (result.writability.reason != platform::RegistryReadOnlyReason::None)
+        return QStringLiteral("the registry cannot be changed: %1")
+                .arg(registryReadOnlyReason(registry));
+    return statusText(result.status);
 }
 
 } // namespace
@@ -221,9 +247,14 @@ RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletion
     QList<RegFileOperation> operations;
     for (const RegistryDeletion &deletion : deletions) {
         RegistryDeletionResult result{deletion, false, false, {}};
-        if (deletion.kind == Kind::Key && parseRegistryPath(deletion.keyPath).names.isEmpty()) {
-            // A hive's top is always there and never goes.
-            result.problem = QStringLiteral("a root key cannot be deleted");
+        const RegistryPath path = parseRegistryPath(deletion.keyPath);
+        if (deletion.kind == Kind::Key &&
+            platform::isProtectedRegistryKey(path.hive, path.subPath().toStdU16String())) {
+            // Tops and structural keys ("Software", "CLSID", ...) are always there and never go.
+            result.existed = isPresent(registry, deletion);
+            result.gone = !result.existed;
+            if (result.existed)
+                result.problem = QStringLiteral("a root or structural key is never deleted");
         } else {
             result.existed = appendBackup(registry, deletion, operations);
             result.gone = !result.existed;
@@ -244,15 +275,36 @@ RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletion
         return outcome;
     }
 
-    for (RegistryDeletionResult &result : outcome.results) {
-        if (!result.existed)
-            continue;
-        const RegistryStatus status = deleteOne(registry, result.deletion);
+    // One batch: every file changes once, atomically, and all of it or none.
+    std::vector<platform::RegistryChange> changes;
+    std::vector<qsizetype> resultOfChange;
+    for (qsizetype i = 0; i < outcome.results.size(); ++i) {
+        const RegistryDeletionResult &result = outcome.results.at(i);
+        if (result.existed && result.problem.isEmpty()) {
+            changes.push_back(changeOf(result.deletion));
+            resultOfChange.push_back(i);
+        }
+    }
+    const platform::RegistryBatchResult batch = registry.apply(changes);
+    if (!batch.succeeded()) {
+        QString reason = batchFailure(registry, batch);
+        if (batch.failedChange && *batch.failedChange < resultOfChange.size()) {
+            RegistryDeletionResult &refused = outcome.results[resultOfChange[*batch.failedChange]];
+            refused.problem = reason;
+            reason = QStringLiteral("%1 could not be deleted (%2)")
+                             .arg(refused.deletion.kind == Kind::Key
+                                          ? refused.deletion.keyPath
+                                          : refused.deletion.keyPath + QLatin1Char('\\') +
+                                                    refused.deletion.valueName,
+                                  reason);
+        }
+        outcome.failure = reason + QStringLiteral("; nothing was deleted");
+    }
+    for (const qsizetype index : resultOfChange) {
+        RegistryDeletionResult &result = outcome.results[index];
         result.gone = !isPresent(registry, result.deletion);
-        if (!result.gone)
-            result.problem = status == RegistryStatus::Success
-                                     ? QStringLiteral("something below it could not be deleted")
-                                     : statusText(status);
+        if (!result.gone && result.problem.isEmpty() && batch.succeeded())
+            result.problem = QStringLiteral("it is still there after the deletion");
     }
     return outcome;
 }

@@ -1,15 +1,15 @@
 #include <platform/PrefixMachine.h>
 
 #include "PrefixEnvironment.h"
+#include "PrefixFileSystem.h"
 #include "PrefixPathNames.h"
 #include "PrefixPrograms.h"
-#include "PrefixSearchPath.h"
-#include "PrefixShellLinks.h"
-#include "PrefixFileSystem.h"
 #include "PrefixRecentDocuments.h"
 #include "PrefixRecycleBin.h"
 #include "PrefixRegistry.h"
+#include "PrefixSearchPath.h"
 #include "PrefixShellFolders.h"
+#include "PrefixShellLinks.h"
 #include "PrefixUrlCache.h"
 #include "RegistryServerGuard.h"
 

@@ -48,6 +48,13 @@ RegistryWritability PrefixRegistry::writability() const
     return m_store->writability();
 }
 
+RegistryBatchResult PrefixRegistry::apply(std::span<const RegistryChange> changes)
+{
+    std::lock_guard lock(m_store->mutex());
+    m_store->beginOperation();
+    return m_store->applyBatch(changes);
+}
+
 std::unique_ptr<Registry> openPrefixRegistry(const std::string &prefixPath)
 {
     return std::make_unique<PrefixRegistry>(prefixPath);

@@ -25,6 +25,7 @@ public:
     RegistryStatus create(RegistryHive hive, std::u16string_view path,
                           std::unique_ptr<RegistryKey> &key) override;
     RegistryWritability writability() const override;
+    RegistryBatchResult apply(std::span<const RegistryChange> changes) override;
 
 private:
     std::unique_ptr<PrefixRegistryKey> top(RegistryHive hive) const;

@@ -4,6 +4,7 @@
 
 #include <platform/Text.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -365,6 +366,373 @@ RegistryWritability PrefixRegistryStore::writability()
             return {hiveFile.problem, hiveFile.path};
     }
     return {};
+}
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
+// Windows' longest names: a key name and a value name, in UTF-16 units.
+constexpr std::size_t batchMaximumKeyNameLength = 255;
+constexpr std::size_t batchMaximumValueNameLength = 16383;
+
+std::u16string joinPath(std::span<const std::u16string> names)
+{
+    std::u16string path;
+    for (const std::u16string &name : names) {
+        if (!path.empty())
+            path += u'\\';
+        path += name;
+    }
+    return path;
+}
+
+bool subtreeHasLink(const WineRegistryFile::Key &key)
+{
+    if (key.link)
+        return true;
+    for (const auto &subkey : key.subkeys) {
+        if (subtreeHasLink(*subkey))
+            return true;
+    }
+    return false;
+}
+
+void addHive(std::vector<PrefixHive> &hives, PrefixHive hive)
+{
+    if (std::find(hives.begin(), hives.end(), hive) == hives.end())
+        hives.push_back(hive);
+}
+
+} // namespace
+
+RegistryStatus PrefixRegistryStore::targetsOf(const RegistryChange &change,
+                                              std::vector<BatchTarget> &targets)
+{
+    targets.clear();
+    std::vector<std::u16string> names = splitPath(change.path);
+    if (names.size() > WineRegistryFile::maximumDepth)
+        return RegistryStatus::InvalidParameter;
+    for (const std::u16string &name : names) {
+        if (name.size() > batchMaximumKeyNameLength)
+            return RegistryStatus::InvalidParameter;
+    }
+    if (change.name.size() > batchMaximumValueNameLength)
+        return RegistryStatus::InvalidParameter;
+    switch (change.hive) {
+    case RegistryHive::LocalMachine:
+        targets.push_back({PrefixHive::Machine, std::move(names)});
+        break;
+    case RegistryHive::CurrentUser:
+        targets.push_back({PrefixHive::User, std::move(names)});
+        break;
+    case RegistryHive::Users: {
+        if (names.empty())
+            return RegistryStatus::AccessDenied;
+        PrefixHive hive = PrefixHive::User;
+        if (equalsIgnoreCase(names.front(), u".Default"))
+            hive = PrefixHive::DefaultUser;
+        else if (!equalsIgnoreCase(names.front(), userSid()))
+            return RegistryStatus::FileNotFound;
+        names.erase(names.begin());
+        targets.push_back({hive, std::move(names)});
+        break;
+    }
+    case RegistryHive::ClassesRoot:
+        for (const PrefixHive hive : {PrefixHive::User, PrefixHive::Machine}) {
+            std::vector<std::u16string> path{u"Software", u"Classes"};
+            path.insert(path.end(), names.begin(), names.end());
+            targets.push_back({hive, std::move(path)});
+        }
+        break;
+    }
+    return RegistryStatus::Success;
+}
+
+RegistryStatus PrefixRegistryStore::createPath(const BatchTarget &target, FileTime now, Key *&key,
+                                               std::vector<PrefixHive> &changedHives)
+{
+    Place current{target.hive, &file(target.hive)->root(), false};
+    for (const std::u16string &name : target.path) {
+        Key *subkey = WineRegistryFile::subkey(*current.key, name);
+        if (subkey && !subkey->link) {
+            current.key = subkey;
+            continue;
+        }
+        if (subkey) {
+            // A link is followed as Windows does; one that leads nowhere gets nothing below it.
+            Place next;
+            if (!resolve(current, std::span(&name, 1), next) || !next.key)
+                return RegistryStatus::AccessDenied;
+            current = next;
+            continue;
+        }
+        current.key = &file(current.hive)->createSubkey(*current.key, name, now);
+        addHive(changedHives, current.hive);
+    }
+    key = current.key;
+    addHive(changedHives, current.hive);
+    return RegistryStatus::Success;
+}
+
+RegistryStatus PrefixRegistryStore::exactForDeletion(const BatchTarget &target, Key *&key)
+{
+    // Nothing is deleted through a link: what it leads to belongs elsewhere.
+    key = &file(target.hive)->root();
+    for (const std::u16string &name : target.path) {
+        key = WineRegistryFile::subkey(*key, name);
+        if (!key)
+            return RegistryStatus::FileNotFound;
+        if (key->link)
+            return RegistryStatus::AccessDenied;
+    }
+    return RegistryStatus::Success;
+}
+
+void PrefixRegistryStore::deleteTree(WineRegistryFile &file, Key &key, FileTime now)
+{
+    // A key goes after its contents; the last subkey first keeps the removals cheap.
+    while (!key.subkeys.empty())
+        deleteTree(file, *key.subkeys.back(), now);
+    file.deleteSubkey(*key.parent, key, now);
+}
+
+RegistryStatus PrefixRegistryStore::applyInMemory(const RegistryChange &change, FileTime now,
+                                                  std::vector<PrefixHive> &changedHives)
+{
+    std::vector<BatchTarget> targets;
+    const RegistryStatus found = targetsOf(change, targets);
+    if (found != RegistryStatus::Success) {
+        // A branch of HKEY_USERS that does not exist has nothing to delete.
+        const bool deletion = change.kind == RegistryChange::Kind::DeleteKey ||
+                              change.kind == RegistryChange::Kind::DeleteValue;
+        return found == RegistryStatus::FileNotFound && !deletion ? RegistryStatus::AccessDenied
+                                                                  : found;
+    }
+    switch (change.kind) {
+    case RegistryChange::Kind::SetValue:
+    case RegistryChange::Kind::CreateKey: {
+        // In HKEY_CLASSES_ROOT the user's key is used where it exists, else the machine's.
+        const BatchTarget *target = &targets.back();
+        if (targets.size() > 1) {
+            const Place top{targets.front().hive, &file(targets.front().hive)->root(), false};
+            Place place;
+            if (resolve(top, targets.front().path, place) && place.key)
+                target = &targets.front();
+        }
+        Key *key = nullptr;
+        if (const RegistryStatus status = createPath(*target, now, key, changedHives);
+            status != RegistryStatus::Success)
+            return status;
+        if (change.kind == RegistryChange::Kind::SetValue) {
+            // The key may lie in another file when a link was followed; find which.
+            const Key *top = key;
+            while (top->parent)
+                top = top->parent;
+            PrefixHive hive = target->hive;
+            for (const PrefixHive candidate :
+                 {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
+                if (top == &file(candidate)->root())
+                    hive = candidate;
+            }
+            file(hive)->setValue(*key, change.name, change.value, now);
+            addHive(changedHives, hive);
+        }
+        return RegistryStatus::Success;
+    }
+    case RegistryChange::Kind::DeleteValue: {
+        RegistryStatus result = RegistryStatus::FileNotFound;
+        for (const BatchTarget &target : targets) {
+            Key *key = nullptr;
+            const RegistryStatus status = exactForDeletion(target, key);
+            if (status == RegistryStatus::FileNotFound)
+                continue;
+            if (status != RegistryStatus::Success)
+                return status;
+            if (file(target.hive)->deleteValue(*key, change.name, now)) {
+                addHive(changedHives, target.hive);
+                result = RegistryStatus::Success;
+            }
+        }
+        return result;
+    }
+    case RegistryChange::Kind::DeleteKey: {
+        if (isProtectedRegistryKey(change.hive, change.path))
+            return RegistryStatus::AccessDenied;
+        RegistryStatus result = RegistryStatus::FileNotFound;
+        for (const BatchTarget &target : targets) {
+            const RegistryHive asHive = target.hive == PrefixHive::Machine
+                                                ? RegistryHive::LocalMachine
+                                                : RegistryHive::CurrentUser;
+            if (isProtectedRegistryKey(asHive, joinPath(target.path)))
+                return RegistryStatus::AccessDenied;
+            Key *key = nullptr;
+            const RegistryStatus status = exactForDeletion(target, key);
+            if (status == RegistryStatus::FileNotFound)
+                continue;
+            if (status != RegistryStatus::Success)
+                return status;
+            if (!key->parent || subtreeHasLink(*key))
+                return RegistryStatus::AccessDenied;
+            deleteTree(*file(target.hive), *key, now);
+            addHive(changedHives, target.hive);
+            result = RegistryStatus::Success;
+        }
+        return result;
+    }
+    }
+    return RegistryStatus::InvalidParameter;
+}
+
+RegistryBatchResult PrefixRegistryStore::applyBatch(std::span<const RegistryChange> changes)
+{
+    RegistryBatchResult result;
+    if (const long server = m_serverGuard.runningServer()) {
+        result.status = RegistryStatus::AccessDenied;
+        result.writability = {RegistryReadOnlyReason::ServerRunning, std::to_string(server)};
+        return result;
+    }
+    // Someone else's change found while writing is read, and the batch made again on it.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const FileTime now = currentTime();
+        std::vector<PrefixHive> changedHives;
+        std::vector<RegistryStatus> outcomes;
+        outcomes.reserve(changes.size());
+        ++m_revision;
+        const auto undo = [&] {
+            for (const PrefixHive hive : changedHives)
+                load(hiveFile(hive));
+            ++m_revision;
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const RegistryStatus status = applyInMemory(changes[i], now, changedHives);
+            const bool deletion = changes[i].kind == RegistryChange::Kind::DeleteKey ||
+                                  changes[i].kind == RegistryChange::Kind::DeleteValue;
+            if (status != RegistryStatus::Success &&
+                !(deletion && status == RegistryStatus::FileNotFound)) {
+                undo();
+                result.status = status;
+                result.failedChange = i;
+                return result;
+            }
+            outcomes.push_back(status);
+        }
+        for (const PrefixHive hive : changedHives) {
+            const HiveFile &changed = hiveFile(hive);
+            if (changed.problem != RegistryReadOnlyReason::None || changed.file.rejected()) {
+                result.status = RegistryStatus::AccessDenied;
+                result.writability = {changed.problem == RegistryReadOnlyReason::None
+                                              ? RegistryReadOnlyReason::DamagedFile
+                                              : changed.problem,
+                                      changed.path};
+                undo();
+                return result;
+            }
+        }
+        std::vector<PendingWrite> pending;
+        WriteResult prepared = WriteResult::Written;
+        for (const PrefixHive hive : changedHives) {
+            HiveFile &changed = hiveFile(hive);
+            PendingWrite write;
+            prepared = prepareWrite(changed, changed.file.save(), write);
+            if (prepared != WriteResult::Written)
+                break;
+            pending.push_back(std::move(write));
+        }
+        if (prepared == WriteResult::Written && commitWrites(pending)) {
+            result.status = RegistryStatus::Success;
+            result.outcomes = std::move(outcomes);
+            ++m_revision;
+            return result;
+        }
+        for (const PendingWrite &write : pending)
+            ::unlink(write.temporary.c_str());
+        undo();
+        if (prepared == WriteResult::Failed) {
+            result.status = RegistryStatus::RegistryIoFailed;
+            return result;
+        }
+    }
+    result.status = RegistryStatus::RegistryIoFailed;
+    return result;
+}
+
+PrefixRegistryStore::WriteResult
+PrefixRegistryStore::prepareWrite(HiveFile &hive, const std::string &text, PendingWrite &pending)
+{
+    pending.hive = &hive;
+    pending.temporary = hive.path + ".tmp-XXXXXX";
+    const UniqueFd fd(::mkostemp(pending.temporary.data(), O_CLOEXEC));
+    if (!fd.isValid())
+        return WriteResult::Failed;
+    bool written = writeAll(fd.get(), text);
+    if (written && hive.stamp.exists) {
+        if (::getuid() == 0) // keep a prefix owned by its user when the root user cleans it
+            (void)!::fchown(fd.get(), hive.stamp.owner, hive.stamp.group);
+        written = ::fchmod(fd.get(), hive.stamp.mode & 07777) == 0;
+    } else if (written) {
+        written = ::fchmod(fd.get(), 0644) == 0;
+    }
+    if (!written || ::fsync(fd.get()) != 0) {
+        ::unlink(pending.temporary.c_str());
+        return WriteResult::Failed;
+    }
+    if (!stampOf(hive.path).sameFile(hive.stamp)) {
+        ::unlink(pending.temporary.c_str());
+        return WriteResult::Conflict;
+    }
+    return WriteResult::Written;
+}
+
+bool PrefixRegistryStore::commitWrites(std::vector<PendingWrite> &pending)
+{
+    // Every file keeps a second name until all are replaced, so that a failed rename can put the
+    // ones already replaced back.
+    for (PendingWrite &write : pending) {
+        if (!write.hive->stamp.exists)
+            continue;
+        std::string backup = write.hive->path + ".old-XXXXXX";
+        const UniqueFd fd(::mkostemp(backup.data(), O_CLOEXEC));
+        if (!fd.isValid() || ::unlink(backup.c_str()) != 0 ||
+            ::link(write.hive->path.c_str(), backup.c_str()) != 0) {
+            for (const PendingWrite &made : pending) {
+                if (!made.backup.empty())
+                    ::unlink(made.backup.c_str());
+            }
+            return false;
+        }
+        write.backup = std::move(backup);
+    }
+    std::size_t renamed = 0;
+    for (; renamed < pending.size(); ++renamed) {
+        const PendingWrite &write = pending[renamed];
+        if (::rename(write.temporary.c_str(), write.hive->path.c_str()) != 0)
+            break;
+    }
+    const bool all = renamed == pending.size();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        PendingWrite &write = pending[i];
+        if (!all && i < renamed) {
+            if (!write.backup.empty())
+                ::rename(write.backup.c_str(), write.hive->path.c_str());
+            else
+                ::unlink(write.hive->path.c_str());
+        }
+        if (!write.backup.empty())
+            ::unlink(write.backup.c_str());
+        if (all)
+            write.temporary.clear();
+    }
+    const UniqueFd folder(::open(m_prefixPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isValid())
+        ::fsync(folder.get());
+    if (!all)
+        return false;
+    for (PendingWrite &write : pending)
+        write.hive->stamp = stampOf(write.hive->path);
+    return true;
 }
 
 } // namespace platform

@@ -76,6 +76,10 @@ public:
 
     RegistryWritability writability();
 
+    // Makes a batch of changes in memory, then writes each changed file once; when anything fails
+    // every file is read again and stays as it was on disk.
+    RegistryBatchResult applyBatch(std::span<const RegistryChange> changes);
+
     // Splits a key path at backslashes, leaving out empty names.
     static std::vector<std::u16string> splitPath(std::u16string_view path);
 
@@ -112,6 +116,31 @@ private:
     };
 
     enum class WriteResult { Written, Conflict, Failed };
+
+    // A file written to a temporary name, waiting to be renamed over its hive's file.
+    struct PendingWrite
+    {
+        HiveFile *hive = nullptr;
+        std::string temporary;
+        std::string backup; // a second name of the file it replaces, to put it back
+    };
+
+    // What one change of a batch needs: the files and paths it acts on.
+    struct BatchTarget
+    {
+        PrefixHive hive = PrefixHive::Machine;
+        std::vector<std::u16string> path;
+    };
+
+    RegistryStatus applyInMemory(const RegistryChange &change, FileTime now,
+                                 std::vector<PrefixHive> &changedHives);
+    RegistryStatus targetsOf(const RegistryChange &change, std::vector<BatchTarget> &targets);
+    RegistryStatus createPath(const BatchTarget &target, FileTime now, Key *&key,
+                              std::vector<PrefixHive> &changedHives);
+    RegistryStatus exactForDeletion(const BatchTarget &target, Key *&key);
+    void deleteTree(WineRegistryFile &file, Key &key, FileTime now);
+    WriteResult prepareWrite(HiveFile &hive, const std::string &text, PendingWrite &pending);
+    bool commitWrites(std::vector<PendingWrite> &pending);
 
     HiveFile &hiveFile(PrefixHive hive);
     void refresh(HiveFile &hive);

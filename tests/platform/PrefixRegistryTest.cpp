@@ -513,6 +513,12 @@ TEST_P(ServerGuardTest, theRegistryIsReadOnlyWhileAServerRuns)
         std::unique_ptr<RegistryKey> created;
         EXPECT_EQ(m_registry->create(RegistryHive::CurrentUser, u"New", created),
                   RegistryStatus::AccessDenied);
+        const std::vector<RegistryChange> batch{RegistryChange::deleteValue(
+                RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"d:")};
+        const RegistryBatchResult refused = m_registry->apply(batch);
+        EXPECT_EQ(refused.status, RegistryStatus::AccessDenied);
+        EXPECT_EQ(refused.writability.reason, RegistryReadOnlyReason::ServerRunning);
+        EXPECT_EQ(refused.writability.detail, std::to_string(server.pid()));
         // Reading goes on.
         EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"d:"), u"cdrom");
         EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
@@ -623,3 +629,165 @@ TEST_F(PrefixRegistryTest, keysOutliveTheirRegistry)
 }
 
 } // namespace
+
+TEST_F(PrefixRegistryTest, aBatchMakesEveryChangeAndWritesEachChangedFileOnce)
+{
+    const std::vector<RegistryChange> batch{
+            RegistryChange::setValue(RegistryHive::LocalMachine, u"Software\\Vendor\\App", u"v",
+                                     registryString(u"1")),
+            RegistryChange::setValue(RegistryHive::LocalMachine, u"Software\\Vendor\\App", u"w",
+                                     registryString(u"2")),
+            RegistryChange::createKey(RegistryHive::CurrentUser, u"Software\\Vendor\\Empty"),
+            RegistryChange::deleteValue(RegistryHive::LocalMachine, u"Software\\Wine\\Drives",
+                                        u"d:"),
+            RegistryChange::deleteKey(RegistryHive::ClassesRoot, u"txtfile"),
+            RegistryChange::deleteKey(RegistryHive::CurrentUser, u"Software\\Target"),
+            RegistryChange::deleteKey(RegistryHive::CurrentUser, u"Software\\Missing"),
+            RegistryChange::deleteValue(RegistryHive::CurrentUser, u"Software\\Vendor\\Empty",
+                                        u"none"),
+            // A later change sees the earlier ones.
+            RegistryChange::deleteValue(RegistryHive::LocalMachine, u"Software\\Vendor\\App", u"w"),
+            // Values of structural keys may go by name.
+            RegistryChange::setValue(RegistryHive::CurrentUser, u"Software", u"stray",
+                                     registryString(u"x")),
+            RegistryChange::deleteValue(RegistryHive::CurrentUser, u"Software", u"stray"),
+    };
+    const auto inode = [&](const char *name) {
+        struct stat info = {};
+        stat(topFile(name).c_str(), &info);
+        return info.st_ino;
+    };
+    const ino_t defaultUserInode = inode("userdef.reg");
+    const RegistryBatchResult result = m_registry->apply(batch);
+    ASSERT_TRUE(result.succeeded());
+    using S = RegistryStatus;
+    EXPECT_EQ(
+            result.outcomes,
+            (std::vector<S>{S::Success, S::Success, S::Success, S::Success, S::Success, S::Success,
+                            S::FileNotFound, S::FileNotFound, S::Success, S::Success, S::Success}));
+    EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Vendor\\App", u"v"), u"1");
+    EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Vendor\\App", u"w"), u"<none>");
+    EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"d:"), u"<none>");
+    EXPECT_EQ(openStatus(RegistryHive::CurrentUser, u"Software\\Vendor\\Empty"), S::Success);
+    EXPECT_EQ(openStatus(RegistryHive::ClassesRoot, u"txtfile"), S::FileNotFound);
+    EXPECT_EQ(openStatus(RegistryHive::CurrentUser, u"Software\\Target"), S::FileNotFound);
+    EXPECT_EQ(inode("userdef.reg"), defaultUserInode);
+    // What was written is what Wine reads: a fresh store sees the same.
+    PrefixRegistry fresh(m_prefix.path(), m_serverRoot);
+    std::unique_ptr<RegistryKey> app;
+    ASSERT_EQ(fresh.open(RegistryHive::LocalMachine, u"Software\\Vendor\\App", app), S::Success);
+    EXPECT_EQ(valueNamesOf(*app), std::vector<std::u16string>{u"v"});
+    EXPECT_EQ(filesIn(m_prefix.path()),
+              (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
+                                        "userdef.reg"}));
+}
+
+struct RefusedChange
+{
+    const char *label;
+    RegistryChange change;
+    RegistryStatus status;
+};
+
+class RefusedBatchTest :
+    public PrefixRegistryTest,
+    public testing::WithParamInterface<RefusedChange>
+{};
+
+// One refused change anywhere in a batch leaves every file as it was.
+TEST_P(RefusedBatchTest, leavesEveryFileAsItWas)
+{
+    const std::vector<RegistryChange> batch{
+            RegistryChange::setValue(RegistryHive::LocalMachine, u"Software\\Vendor", u"v",
+                                     registryString(u"1")),
+            RegistryChange::deleteKey(RegistryHive::CurrentUser, u"Software\\Classes\\userfile"),
+            GetParam().change,
+            RegistryChange::deleteValue(RegistryHive::Users, u".Default\\Software\\DefaultOnly",
+                                        u"d"),
+    };
+    const RegistryBatchResult result = m_registry->apply(batch);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.failedChange, std::optional<std::size_t>(2));
+    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readFile(topFile("userdef.reg")), defaultUserFile);
+    // The store reads what is on disk, not what the batch had begun.
+    EXPECT_EQ(openStatus(RegistryHive::LocalMachine, u"Software\\Vendor"),
+              RegistryStatus::FileNotFound);
+    EXPECT_EQ(openStatus(RegistryHive::ClassesRoot, u"userfile"), RegistryStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        PrefixRegistry, RefusedBatchTest,
+        testing::Values(
+                RefusedChange{"machineTop",
+                              RegistryChange::deleteKey(RegistryHive::LocalMachine, u""),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"software",
+                              RegistryChange::deleteKey(RegistryHive::CurrentUser, u"software"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{
+                        "machineClasses",
+                        RegistryChange::deleteKey(RegistryHive::LocalMachine, u"Software\\Classes"),
+                        RegistryStatus::AccessDenied},
+                RefusedChange{
+                        "currentVersion",
+                        RegistryChange::deleteKey(RegistryHive::LocalMachine,
+                                                  u"Software\\Microsoft\\Windows\\CurrentVersion"),
+                        RegistryStatus::AccessDenied},
+                RefusedChange{"classesClsid",
+                              RegistryChange::deleteKey(RegistryHive::ClassesRoot, u"CLSID"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"classesThroughMachine",
+                              RegistryChange::deleteKey(RegistryHive::LocalMachine,
+                                                        u"Software\\Classes\\TypeLib"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"defaultUserTop",
+                              RegistryChange::deleteKey(RegistryHive::Users, u".Default"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"userEnvironment",
+                              RegistryChange::deleteKey(RegistryHive::Users,
+                                                        u"S-1-5-21-0-0-0-1000\\Environment"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"throughLink",
+                              RegistryChange::deleteKey(RegistryHive::LocalMachine,
+                                                        u"Software\\ToUser\\Inner"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{
+                        "holdingLinks",
+                        RegistryChange::deleteKey(RegistryHive::LocalMachine, u"Software\\Loop"),
+                        RegistryStatus::AccessDenied},
+                RefusedChange{"valueThroughLink",
+                              RegistryChange::deleteValue(RegistryHive::LocalMachine,
+                                                          u"Software\\ToUser\\Inner", u"x"),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"danglingLink",
+                              RegistryChange::setValue(RegistryHive::LocalMachine,
+                                                       u"Software\\Dangling\\Below", u"v",
+                                                       registryString(u"1")),
+                              RegistryStatus::AccessDenied},
+                RefusedChange{"nameTooLong",
+                              RegistryChange::createKey(RegistryHive::CurrentUser,
+                                                        std::u16string(256, u'k')),
+                              RegistryStatus::InvalidParameter}),
+        [](const testing::TestParamInfo<RefusedChange> &info) { return info.param.label; });
+
+TEST_F(PrefixRegistryTest, aBatchCutShortLeavesEveryFileWhole)
+{
+    const std::vector<RegistryChange> batch{
+            RegistryChange::setValue(RegistryHive::CurrentUser, u"Software\\Vendor", u"v",
+                                     registryString(u"1")),
+            RegistryChange::setValue(RegistryHive::LocalMachine, u"Software\\Vendor", u"v",
+                                     registryString(std::u16string(machineFile.size(), u'x'))),
+    };
+    {
+        const FileSizeLimit limit(machineFile.size() + 64);
+        EXPECT_EQ(m_registry->apply(batch).status, RegistryStatus::RegistryIoFailed);
+    }
+    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(filesIn(m_prefix.path()),
+              (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
+                                        "userdef.reg"}));
+    EXPECT_EQ(text(RegistryHive::CurrentUser, u"Software\\Vendor", u"v"), u"<none>");
+}

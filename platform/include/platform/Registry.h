@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +134,51 @@ public:
     RegistryStatus setString(std::u16string_view name, std::u16string_view text);
 };
 
+// One change of a change batch. Paths are key paths below the hive's top, as for open().
+struct RegistryChange
+{
+    enum class Kind : std::uint8_t {
+        SetValue,    // stores a value, creating its key and the missing keys above it
+        DeleteValue, // deletes a value by name ("" for the default value)
+        CreateKey,   // creates a key and the missing keys above it
+        DeleteKey,   // deletes a key together with every key and value below it
+    };
+
+    Kind kind = Kind::SetValue;
+    RegistryHive hive = RegistryHive::CurrentUser;
+    std::u16string path;
+    std::u16string name; // the value's name, for SetValue and DeleteValue
+    RegistryValue value; // for SetValue
+
+    static RegistryChange setValue(RegistryHive hive, std::u16string_view path,
+                                   std::u16string_view name, RegistryValue value);
+    static RegistryChange deleteValue(RegistryHive hive, std::u16string_view path,
+                                      std::u16string_view name);
+    static RegistryChange createKey(RegistryHive hive, std::u16string_view path);
+    static RegistryChange deleteKey(RegistryHive hive, std::u16string_view path);
+
+    bool operator==(const RegistryChange &) const = default;
+};
+
+// What applying a change batch did.
+struct RegistryBatchResult
+{
+    // Success when every change was made and every changed file written. Otherwise nothing at all
+    // was changed: AccessDenied (the registry is read-only now, or a change is not allowed: a top
+    // or structural key, a key reached through a link), InvalidParameter (a name too long, a path
+    // too deep) or RegistryIoFailed (a file could not be written).
+    RegistryStatus status = RegistryStatus::Success;
+    // The change that was refused, when one change is the cause of the failure.
+    std::optional<std::size_t> failedChange;
+    // When status is Success: for each change, Success when it changed something, FileNotFound
+    // for a deletion that found nothing to delete (which is no failure).
+    std::vector<RegistryStatus> outcomes;
+    // Why the registry is read-only, when that is the cause of the failure.
+    RegistryWritability writability;
+
+    bool succeeded() const { return status == RegistryStatus::Success; }
+};
+
 // The registry of the machine.
 class Registry
 {
@@ -148,7 +195,18 @@ public:
 
     // Whether changes can be made now, and if not, why.
     virtual RegistryWritability writability() const = 0;
+
+    // Makes the changes, in order, all or none: each changed file is written once, atomically, at
+    // the end, and when anything fails every file stays as it was. A later change sees what the
+    // earlier ones did. Keys of HKEY_CLASSES_ROOT are deleted from the user's and the machine's
+    // classes; new values go where open() finds the key, else to the machine's classes.
+    virtual RegistryBatchResult apply(std::span<const RegistryChange> changes) = 0;
 };
+
+// Whether a key is the top of a hive or one of its structural keys ("Software",
+// "Software\Classes", "System", "CLSID" of a class root, ...), or lies above one. Such keys are
+// never deleted; their values may be.
+bool isProtectedRegistryKey(RegistryHive hive, std::u16string_view path);
 
 // A string value: the text's UTF-16 little-endian units and a terminating NUL.
 RegistryValue registryString(std::u16string_view text, std::uint32_t type = RegSz);

@@ -15,9 +15,9 @@ inline const QString uninstallKeyPath = QStringLiteral(
 // machine starts programs (through wine in the prefix).
 struct UninstallLaunch
 {
-    QString program; // the program's Windows path, or a bare name found on the search path
-    QStringList arguments;
-    QString commandLine; // the whole command line the program is meant to see
+    QString program;       // the program's full Windows path as found; as written when not found
+    QStringList arguments; // the arguments after it, as the program will split them
+    QString commandLine;   // the command line the program is started with
 };
 
 // One uninstall entry: what it says about an installed program. A snapshot read once from the
@@ -73,10 +73,11 @@ public:
     // Windows splits it. False when both commands are empty.
     bool uninstallLaunch(UninstallLaunch &launch) const;
 
-    // Runs the uninstall command and waits until it ends (its exit code is not looked at). An
-    // entry whose commands are both empty is removed instead (with a backup) and the result is
-    // false; false too when the program cannot be started.
-    bool runUninstaller() const;
+    // Runs the uninstall command on the machine and waits until it ends (its exit code is not
+    // looked at). An entry whose commands are both empty is removed instead (with a backup) and
+    // the result is false; false too when the program cannot be started. problem, when given,
+    // then says why.
+    bool runUninstaller(QString *problem = nullptr) const;
 };
 
 // Reads an uninstall entry (see InstalledProgram's constructor). The caller owns the record.

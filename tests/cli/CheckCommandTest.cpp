@@ -1,0 +1,139 @@
+#include <CommandLine.h>
+
+#include <reference_checks/RegistryBackup.h>
+#include <reference_checks/RegistryKey.h>
+
+#include <RegistryFiles.h>
+#include <TestPrefix.h>
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result
+{
+    int status = 0;
+    QString out;
+    QString err;
+};
+
+class CheckCommand : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dataHome.isValid());
+        m_oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
+        m_prefix.writeFile("windows/notepad.exe");
+        m_prefix.writeFile("Program Files/App Dir/app.exe");
+        m_prefix.writeTopFile("user.reg", userRegistryFile("\n[Software\\\\Microsoft\\\\Windows\\\\"
+                                                           "CurrentVersion\\\\Run]\n"
+                                                           "\"Tool\"=\"c:\\\\tool.exe /min\"\n"));
+    }
+
+    void TearDown() override
+    {
+        if (m_oldDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_oldDataHome);
+    }
+
+    Result run(QStringList arguments) const
+    {
+        arguments.prepend(QString::fromStdString(m_prefix.path()));
+        arguments.prepend("--prefix");
+        arguments.prepend("nimbra");
+        Result result;
+        QTextStream out(&result.out);
+        QTextStream err(&result.err);
+        result.status = runCommandLine(arguments, out, err);
+        out.flush();
+        err.flush();
+        return result;
+    }
+
+    static QJsonObject json(const Result &result)
+    {
+        return QJsonDocument::fromJson(result.out.toUtf8()).object();
+    }
+
+    QTemporaryDir m_dataHome;
+    QByteArray m_oldDataHome;
+    TestPrefix m_prefix;
+};
+
+TEST_F(CheckCommand, CommandShowsProgramAndArgumentsAsWritten)
+{
+    const Result result = run({"check", "command", "\"C:\\Windows\\Notepad.exe\" /P"});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_NE(result.out.indexOf("program     \"C:\\Windows\\Notepad.exe\"\n"), -1)
+            << result.out.toStdString();
+    EXPECT_NE(result.out.indexOf("arguments   /P\n"), -1);
+    EXPECT_NE(result.out.indexOf("verdict     present\n"), -1);
+
+    const QJsonObject probed =
+            json(run({"--json", "check", "command", "C:\\Program Files\\App Dir\\app.exe /S"}));
+    EXPECT_TRUE(probed.value("present").toBool());
+    EXPECT_EQ(probed.value("program").toString(), "C:\\Program");
+    EXPECT_EQ(probed.value("probedProgram").toString(), "C:\\Program Files\\App Dir\\app.exe");
+    EXPECT_EQ(probed.value("probedArguments").toString(), "/S");
+}
+
+TEST_F(CheckCommand, MissingReferencesSayWhyAndFail)
+{
+    const Result missingDrive = run({"check", "file", "Q:\\tool.exe"});
+    EXPECT_EQ(missingDrive.status, 1);
+    EXPECT_NE(missingDrive.out.indexOf("the drive does not exist"), -1);
+    EXPECT_NE(missingDrive.out.indexOf("verdict     missing"), -1);
+
+    const Result onPath = run({"--json", "check", "file", "NOTEPAD.EXE"});
+    EXPECT_EQ(onPath.status, 0);
+    EXPECT_EQ(json(onPath).value("found").toString().toLower(), "c:\\windows\\notepad.exe");
+
+    EXPECT_EQ(run({"check", "folder", "c:\\windows\\missing.txt"}).status, 0);
+    EXPECT_EQ(run({"check", "icon", "@%windir%\\missing.dll,-5"}).status, 1);
+    EXPECT_EQ(run({"check", "shortcut", "c:\\missing.lnk"}).status, 1);
+}
+
+TEST_F(CheckCommand, UsageErrors)
+{
+    EXPECT_EQ(run({"check", "file"}).status, 2);
+    EXPECT_EQ(run({"check", "disk", "c:\\"}).status, 2);
+    EXPECT_EQ(run({"check", "file", "a", "b"}).status, 2);
+}
+
+TEST_F(CheckCommand, BackupsAreListedAndRestored)
+{
+    const QString runKey = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+    const Result empty = run({"--json", "registry", "backups"});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_TRUE(json(empty).value("backups").toArray().isEmpty());
+
+    // The machine the command line opened is current now.
+    const RegistryDeletionOutcome outcome =
+            deleteWithBackup({RegistryDeletion::value(runKey, "Tool")}, "startup");
+    ASSERT_TRUE(outcome.allGone()) << outcome.failure.toStdString();
+
+    const Result listed = run({"registry", "backups"});
+    EXPECT_EQ(listed.status, 0);
+    const QString name = QFileInfo(outcome.backupFile).fileName();
+    EXPECT_NE(listed.out.indexOf(name), -1) << listed.out.toStdString();
+    EXPECT_NE(listed.out.indexOf("startup"), -1);
+
+    const Result restored = run({"registry", "restore", name});
+    EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
+    EXPECT_EQ(RegistryKey(runKey).value("Tool").toString(), "c:\\tool.exe /min");
+
+    EXPECT_EQ(run({"registry", "restore", m_dataHome.filePath("missing.reg")}).status, 1);
+    EXPECT_EQ(run({"registry", "restore"}).status, 2);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+#include <reference_checks/PathChecks.h>
+
+#include <platform/Machine.h>
+#include <platform/ShellLinks.h>
+
+#include <RegistryFiles.h>
+#include <TestPrefix.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable table rows in test names and failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+// A prefix with a few programs, a removable drive A:, a CD-ROM drive D: and no drive Q:.
+class PathChecksTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = new TestPrefix;
+        s_prefix->writeFile("windows/notepad.exe");
+        s_prefix->writeFile("windows/system32/cmd.exe");
+        s_prefix->writeFile("Program Files/App Dir/app.exe");
+        s_prefix->makeFolder("Program Files/App Dir/Sub Folder");
+        // A Unix name Windows could never give; the checks must refuse it all the same.
+        s_prefix->writeFile("windows/note*pad.exe");
+        s_prefix->linkDrive('a', s_prefix->makeTopFolder("floppy"));
+        s_prefix->linkDrive('d', s_prefix->makeTopFolder("cdrom"));
+        s_prefix->writeTopFile("system.reg", machineRegistryFile("\n[Software\\\\Wine\\\\Drives]\n"
+                                                                 "\"d:\"=\"cdrom\"\n"));
+        s_prefix->install();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_prefix;
+        s_prefix = nullptr;
+    }
+
+    static TestPrefix *s_prefix;
+};
+
+TestPrefix *PathChecksTest::s_prefix = nullptr;
+
+struct RefCase
+{
+    const char *ref;
+    bool present;
+};
+
+TEST_F(PathChecksTest, FileReferences)
+{
+    const RefCase cases[] = {
+            {"", false},
+            {"   ", false},
+            {"C:\\Windows\\NOTEPAD.exe", true},
+            {"  c:\\windows\\notepad.exe  ", true},
+            {"\"%WinDir%\\notepad.exe\"", true},
+            {"%windir%\\missing.exe", false},
+            {"%undefined%\\notepad.exe", false},
+            {"c:\\windows", true}, // folders count as found, as PathFileExistsW finds them
+            {"c:/windows/notepad.exe", true},
+            {"c:\\windows\\note*pad.exe", false},
+            {"c:\\windows\\notepad.exe?", false},
+            {"c:\\win|dows\\notepad.exe", false},
+            {"c:\\windows\\notepad.exe:stream", false},
+            {"c:\\windows\\sub/notepad.exe", false},
+            {"q:\\windows\\notepad.exe", false},
+            {"1:\\notepad.exe", false},
+            {"a:\\setup\\missing.exe", true},
+            {"D:\\missing.exe", true},
+            {"\\\\server\\share\\missing.exe", true},
+            {"notepad.exe", true},
+            {"CMD.EXE", true},
+            {"nothere.exe", false},
+            {"system32\\cmd.exe", true},
+            {"\"C:\\Program Files\\App Dir\\app.exe\"", true},
+            {"c:\\program files\\app dir\\app.exe /s", false},
+    };
+    for (const RefCase &test : cases)
+        EXPECT_EQ(fileRefExists(QString::fromUtf8(test.ref)), test.present) << test.ref;
+}
+
+TEST_F(PathChecksTest, FileFindingsSayWhy)
+{
+    EXPECT_EQ(findFileRef("q:\\x.exe").verdict, FileRefFinding::DriveMissing);
+    EXPECT_EQ(findFileRef("c:\\a<b").verdict, FileRefFinding::InvalidCharacters);
+    EXPECT_EQ(findFileRef("  ").verdict, FileRefFinding::Empty);
+
+    const FileRefFinding onPath = findFileRef("Notepad.EXE");
+    EXPECT_EQ(onPath.verdict, FileRefFinding::FoundOnSearchPath);
+    EXPECT_EQ(onPath.normalized, "notepad.exe");
+    EXPECT_EQ(onPath.found.toLower(), "c:\\windows\\notepad.exe");
+
+    const FileRefFinding quoted = findFileRef("\"%SystemRoot%\\Notepad.exe\"");
+    EXPECT_EQ(quoted.verdict, FileRefFinding::Found);
+    EXPECT_EQ(quoted.found.toLower(), "c:\\windows\\notepad.exe");
+}
+
+TEST_F(PathChecksTest, FolderReferences)
+{
+    const RefCase cases[] = {
+            {"", false},
+            {"  ", false},
+            {"C:\\Windows", true},
+            {"\"c:\\program files\\app dir\\sub folder\"", true},
+            {"c:\\windows\\missing.txt", true}, // lies in an existing folder
+            {"c:\\missing\\deeper", false},
+            {"c:\\", true},
+            {"c:\\missing", true}, // the drive's root is its folder
+            {"%windir%\\system32\\", true},
+            {"q:\\windows", false},
+            {"a:\\anything", true},
+            {"c:\\windows\\a*b", false},
+            {"relative", false},
+    };
+    for (const RefCase &test : cases)
+        EXPECT_EQ(folderRefExists(QString::fromUtf8(test.ref)), test.present) << test.ref;
+}
+
+struct SplitCase
+{
+    const char *command;
+    ResultCase resultCase;
+    bool result;
+    const char *file;
+    const char *args;
+};
+
+void PrintTo(const SplitCase &test, std::ostream *out)
+{
+    *out << test.command << (test.resultCase == ResultCase::Lower ? " (lower)" : " (as written)");
+}
+
+class CommandTargetTest : public PathChecksTest, public testing::WithParamInterface<SplitCase>
+{};
+
+TEST_P(CommandTargetTest, SplitsAtTheFirstBlankOutsideQuotes)
+{
+    const SplitCase &test = GetParam();
+    QString file = "old";
+    QString args = "old";
+    EXPECT_EQ(commandTargetExists(QString::fromUtf8(test.command), file, args, test.resultCase),
+              test.result);
+    EXPECT_EQ(file, QString::fromUtf8(test.file));
+    EXPECT_EQ(args, QString::fromUtf8(test.args));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Commands, CommandTargetTest,
+        testing::Values(SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S", ResultCase::Lower,
+                                  true, "\"c:\\program files\\app dir\\app.exe\"", "/s"},
+                        SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
+                                  ResultCase::AsWritten, true,
+                                  "\"C:\\Program Files\\App Dir\\app.exe\"", "/S"},
+                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S", ResultCase::Lower,
+                                  false, "c:\\program", "files\\app dir\\app.exe /s"},
+                        SplitCase{"  C:\\Windows\\Notepad.exe  ", ResultCase::AsWritten, true,
+                                  "C:\\Windows\\Notepad.exe", ""},
+                        SplitCase{"notepad.exe  %1", ResultCase::Lower, true, "notepad.exe", " %1"},
+                        SplitCase{"c:\\windows\\missing.exe -x", ResultCase::Lower, false,
+                                  "c:\\windows\\missing.exe", "-x"},
+                        SplitCase{"   ", ResultCase::Lower, false, "", ""}));
+
+class SplitCommandLineTest : public PathChecksTest, public testing::WithParamInterface<SplitCase>
+{};
+
+TEST_P(SplitCommandLineTest, ProbesBeforeTheLastSlash)
+{
+    const SplitCase &test = GetParam();
+    QString file = "old";
+    QString args = "old";
+    EXPECT_EQ(splitCommandLine(QString::fromUtf8(test.command), file, args, test.resultCase),
+              test.result);
+    EXPECT_EQ(file, QString::fromUtf8(test.file));
+    EXPECT_EQ(args, QString::fromUtf8(test.args));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Commands, SplitCommandLineTest,
+        testing::Values(SplitCase{"C:\\Program Files\\App Dir\\app.exe /S", ResultCase::Lower, true,
+                                  "c:\\program files\\app dir\\app.exe", "/s"},
+                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S", ResultCase::AsWritten,
+                                  true, "C:\\Program Files\\App Dir\\app.exe", "/S"},
+                        // The expansion brings the variable's own case in.
+                        SplitCase{"%ProgramFiles%\\App Dir\\app.exe /uninstall", ResultCase::Lower,
+                                  true, "C:\\Program Files\\app dir\\app.exe", "/uninstall"},
+                        // A path written with "/": the prefixes after the last one are tried.
+                        SplitCase{"c:/windows/notepad.exe -x", ResultCase::Lower, true,
+                                  "c:/windows/notepad.exe", "-x"},
+                        SplitCase{"c:\\windows\\notepad.exe", ResultCase::Lower, false, "", ""},
+                        SplitCase{"/x", ResultCase::Lower, false, "", ""},
+                        SplitCase{"c:\\missing\\app.exe /s", ResultCase::Lower, false, "", ""},
+                        SplitCase{"", ResultCase::Lower, false, "", ""}));
+
+TEST_F(PathChecksTest, IconReferences)
+{
+    const RefCase cases[] = {
+            {"%1", true},
+            {"\"%1\"", true},
+            {"@%SystemRoot%\\notepad.exe,-101", true},
+            {"@%SystemRoot%\\missing.dll,-101", false},
+            {"c:\\windows\\notepad.exe,0", true},
+            {"\"C:\\Windows\\Notepad.exe\"", true},
+            {"notepad.exe", true},
+            {"c:\\windows\\missing.ico", false},
+            {"", false},
+            {"\"\"", false},
+    };
+    for (const RefCase &test : cases)
+        EXPECT_EQ(iconRefExists(QString::fromUtf8(test.ref)), test.present) << test.ref;
+}
+
+TEST_F(PathChecksTest, DriveClasses)
+{
+    const std::pair<const char *, DriveClass> cases[] = {
+            {"c:\\windows", DriveClass::DriveCheckable},
+            {"C:", DriveClass::DriveCheckable},
+            {"z:\\tmp", DriveClass::DriveCheckable},
+            {"q:\\x", DriveClass::DriveMissing},
+            {"?:\\x", DriveClass::DriveMissing},
+            {"a:\\x", DriveClass::DriveUncheckable},
+            {"d:\\", DriveClass::DriveUncheckable},
+            {"\\\\server\\share\\x", DriveClass::DriveUncheckable},
+            {"relative\\x", DriveClass::DriveCheckable},
+            {"", DriveClass::DriveCheckable},
+    };
+    for (const auto &[path, expected] : cases)
+        EXPECT_EQ(classifyDrive(QString::fromUtf8(path)), expected) << path;
+}
+
+TEST(PathCharacters, InvalidCharactersByPart)
+{
+    const std::pair<const char *, bool> cases[] = {
+            {"c:\\windows\\notepad.exe", false},
+            {"c:/windows/notepad.exe", false}, // "/" and ":" are allowed in a folder part
+            {"c:\\windows\\", false},
+            {"c:\\win*\\x", true},
+            {"c:\\windows\\x>y", true},
+            {"c:\\windows\\a:b", true},
+            {"c:\\windows\\a/b", true},
+            {"x\"y", false}, // quotes are not in either set
+    };
+    for (const auto &[path, invalid] : cases)
+        EXPECT_EQ(hasInvalidPathChars(QString::fromUtf8(path)), invalid) << path;
+
+    // The first character of the set that occurs decides, not the leftmost one.
+    EXPECT_EQ(findInvalidFolderChar("a?b*c"), 3);
+    EXPECT_EQ(findInvalidFolderChar("abc"), -1);
+    EXPECT_EQ(findInvalidNameChar("a:b\\c"), 3);
+    EXPECT_EQ(findInvalidNameChar("abc"), -1);
+}
+
+TEST(PathCharacters, AllDigits)
+{
+    EXPECT_TRUE(isAllDigits(""));
+    EXPECT_TRUE(isAllDigits("0123"));
+    EXPECT_FALSE(isAllDigits("12a"));
+    EXPECT_FALSE(isAllDigits("-1"));
+}
+
+TEST(PathText, Unquote)
+{
+    EXPECT_EQ(unquotePath("\"c:\\a b\""), "c:\\a b");
+    EXPECT_EQ(unquotePath("\"c:\\a b\" /s"), "\"c:\\a b\" /s");
+    EXPECT_EQ(unquotePath("c:\\a"), "c:\\a");
+    EXPECT_EQ(unquotePath("\"\""), "");
+}
+
+TEST_F(PathChecksTest, SearchPathAndLongNames)
+{
+    QString found = "old";
+    EXPECT_TRUE(searchPathFor("cmd.exe", "", found));
+    EXPECT_EQ(found.toLower(), "c:\\windows\\system32\\cmd.exe");
+    EXPECT_FALSE(searchPathFor("app.exe", "", found));
+    EXPECT_TRUE(found.isEmpty());
+    EXPECT_TRUE(isInFolders("app.exe", "c:\\missing;C:\\Program Files\\App Dir"));
+    EXPECT_FALSE(isInFolders("cmd.exe", "C:\\Program Files\\App Dir"));
+
+    // The drive stays as written, as GetLongPathNameW keeps it.
+    EXPECT_EQ(longPathName("c:\\PROGRAM FILES\\app dir\\APP.EXE"),
+              "c:\\Program Files\\App Dir\\app.exe");
+    EXPECT_EQ(longPathName("c:\\program files\\missing.exe"), "");
+    EXPECT_EQ(expandEnvStrings("%windir%\\x").toLower(), "c:\\windows\\x");
+    EXPECT_EQ(expandEnvStrings(QString(1100, 'a')), "");
+}
+
+TEST_F(PathChecksTest, ShortcutTargets)
+{
+    const platform::ShellLinks &links = platform::Machine::current().shellLinks();
+    platform::ShellLink present;
+    present.targetPath = u"C:\\PROGRAM FILES\\App Dir\\APP.EXE";
+    present.arguments = u"/Min \"a b\"";
+    ASSERT_TRUE(links.write(u"C:\\users\\App.lnk", present));
+    platform::ShellLink missing;
+    missing.targetPath = u"C:\\Program Files\\Gone\\Gone.exe";
+    ASSERT_TRUE(links.write(u"C:\\users\\Gone.lnk", missing));
+
+    QString target = "old";
+    QString args = "old";
+    EXPECT_TRUE(shortcutTargetExists("c:\\users\\app.lnk", target, args));
+    EXPECT_EQ(target, "C:\\Program Files\\App Dir\\app.exe"); // the long form, in the disk's case
+    EXPECT_EQ(args, "/Min \"a b\"");
+
+    EXPECT_FALSE(shortcutTargetExists("C:\\users\\Gone.lnk", target, args));
+    EXPECT_EQ(target, "C:\\Program Files\\Gone\\Gone.exe");
+    EXPECT_EQ(args, "");
+
+    // A file that is no link leaves both texts as they were.
+    target = "kept";
+    args = "kept";
+    EXPECT_FALSE(shortcutTargetExists("C:\\windows\\notepad.exe", target, args));
+    EXPECT_FALSE(shortcutTargetExists("C:\\users\\none.lnk", target, args));
+    EXPECT_EQ(target, "kept");
+    EXPECT_EQ(args, "kept");
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The reference checks, uninstallers and registry backups on a copy of a prefix that Wine's own
+// wineboot made. RecordCommandLine.exe stands in for an uninstaller and writes down the command
+// line it was started with; Wine's `reg` tells what it sees of a deletion and its restoring, which
+// the built `nimbra registry restore` does.
+
+#include <reference_checks/InstalledProgram.h>
+#include <reference_checks/PathChecks.h>
+#include <reference_checks/RegistryBackup.h>
+#include <reference_checks/RegistryKey.h>
+
+#include <platform/Machine.h>
+#include <platform/PrefixMachine.h>
+
+#include <WinePrefixCopy.h>
+#include <WineProcess.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string programs = NIMBRA_RECORD_PROGRAMS;
+
+// What RecordCommandLine.exe wrote, removed after reading: the file is named after the program
+// in the case it was started with.
+std::string takeRecord(const std::string &folder)
+{
+    std::string text;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        for (char &character : name)
+            character = char(std::tolower(static_cast<unsigned char>(character)));
+        if (name == "uninst.txt") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            fs::remove(entry.path());
+        }
+    }
+    return text;
+}
+
+class ReferenceInterop : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = new WinePrefixCopy;
+        if (!s_prefix->ready())
+            return;
+        s_copied = s_prefix->copyIn(programs + "/RecordCommandLine.exe",
+                                    "Program Files/Probe App/uninst.exe");
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_prefix;
+        s_prefix = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_prefix->skipReason().empty())
+            GTEST_SKIP() << s_prefix->skipReason();
+        ASSERT_TRUE(s_prefix->ready()) << s_prefix->failure();
+        ASSERT_TRUE(s_copied);
+        ASSERT_TRUE(m_dataHome.isValid());
+        m_oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
+        openMachine();
+    }
+
+    void TearDown() override
+    {
+        if (m_oldDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_oldDataHome);
+    }
+
+    // Opens the prefix afresh, after Wine's server has written its registry files.
+    static void openMachine()
+    {
+        s_prefix->waitForServer();
+        std::string error;
+        std::unique_ptr<platform::Machine> machine =
+                platform::openPrefixMachine(s_prefix->path(), &error);
+        ASSERT_TRUE(machine) << error;
+        platform::Machine::install(std::move(machine));
+    }
+
+    static ProcessOutput reg(const QStringList &arguments)
+    {
+        const ProcessOutput output = runInPrefix(QString::fromStdString(s_prefix->path()), "wine",
+                                                 QStringList{"reg"} + arguments);
+        s_prefix->waitForServer();
+        return output;
+    }
+
+    static QString programFolder() { return "C:\\Program Files\\Probe App"; }
+    static std::string programHostFolder()
+    {
+        return s_prefix->driveC() + "/Program Files/Probe App";
+    }
+
+    QTemporaryDir m_dataHome;
+    QByteArray m_oldDataHome;
+    static WinePrefixCopy *s_prefix;
+    static bool s_copied;
+};
+
+WinePrefixCopy *ReferenceInterop::s_prefix = nullptr;
+bool ReferenceInterop::s_copied = false;
+
+TEST_F(ReferenceInterop, ChecksSeeWhatWineHas)
+{
+    QString file;
+    QString args;
+    EXPECT_TRUE(commandTargetExists("\"C:\\windows\\notepad.exe\" /p", file, args));
+    EXPECT_EQ(file, "\"c:\\windows\\notepad.exe\"");
+    EXPECT_EQ(args, "/p");
+    // Wine's own run-at-start entry of a fresh prefix.
+    EXPECT_TRUE(
+            commandTargetExists("C:\\windows\\system32\\winemenubuilder.exe -a -r", file, args));
+    EXPECT_TRUE(splitCommandLine("C:\\Program Files\\Probe App\\uninst.exe /S", file, args));
+    EXPECT_EQ(file, "c:\\program files\\probe app\\uninst.exe");
+
+    EXPECT_TRUE(fileRefExists("notepad.exe"));
+    EXPECT_TRUE(fileRefExists("%SystemRoot%\\System32\\MSIEXEC.EXE"));
+    EXPECT_TRUE(fileRefExists("rundll32.exe"));
+    EXPECT_FALSE(fileRefExists("C:\\windows\\system32\\nothere.dll"));
+    EXPECT_TRUE(folderRefExists("%ProgramFiles%\\Internet Explorer"));
+    EXPECT_TRUE(iconRefExists("C:\\windows\\system32\\shell32.dll,-21787"));
+    EXPECT_TRUE(iconRefExists("\"%1\""));
+    // The fresh prefix has no Q: drive, and Z: is the host's root, a fixed drive.
+    EXPECT_EQ(classifyDrive("q:\\x"), DriveClass::DriveMissing);
+    EXPECT_EQ(classifyDrive("z:\\tmp"), DriveClass::DriveCheckable);
+    EXPECT_EQ(longPathName("c:\\PROGRAM FILES\\probe app"), "c:\\Program Files\\Probe App");
+}
+
+TEST_F(ReferenceInterop, UninstallersReceiveTheirCommandLineAsWindowsWouldPassIt)
+{
+    const struct
+    {
+        QString uninstallString;
+        std::string received;
+    } cases[] = {
+            {"\"C:\\Program Files\\Probe App\\uninst.exe\" /S \"/D=C:\\a b\" q\\\"r",
+             "\"C:\\Program Files\\Probe App\\uninst.exe\" /S \"/D=C:\\a b\" q\\\"r"},
+            {"C:\\Program Files\\Probe App\\uninst.exe /S",
+             "\"C:\\Program Files\\Probe App\\uninst.exe\" /S"},
+            {"\"C:\\Program Files\\Probe App\\uninst.exe\"",
+             "\"C:\\Program Files\\Probe App\\uninst.exe\""},
+    };
+    for (const auto &test : cases) {
+        InstalledProgram program(uninstallKeyPath + "\\Probe");
+        program.uninstallString = test.uninstallString;
+        QString problem;
+        EXPECT_TRUE(program.runUninstaller(&problem)) << problem.toStdString();
+        EXPECT_EQ(takeRecord(programHostFolder()), test.received)
+                << test.uninstallString.toStdString();
+    }
+
+    // A Windows Installer entry starts the prefix's msiexec, which ends at once for an unknown
+    // product: it was started, and nothing else happens.
+    InstalledProgram installer(uninstallKeyPath + "\\{11111111-2222-3333-4444-555555555555}");
+    installer.uninstallString = "MsiExec.exe /X{11111111-2222-3333-4444-555555555555}";
+    installer.windowsInstaller = 1;
+    QString problem;
+    EXPECT_TRUE(installer.runUninstaller(&problem)) << problem.toStdString();
+
+    InstalledProgram missing(uninstallKeyPath + "\\Missing");
+    missing.uninstallString = "\"C:\\Program Files\\Gone\\uninst.exe\" /S";
+    EXPECT_FALSE(missing.runUninstaller(&problem));
+    EXPECT_FALSE(problem.isEmpty());
+}
+
+TEST_F(ReferenceInterop, ABackupThatNimbraRestoresIsWhatWineSeesAgain)
+{
+    const QString program = NIMBRA_PROGRAM;
+    const QString key = "HKCU\\Software\\Nimbra Backup Test";
+    ASSERT_EQ(reg({"add", key, "/v", "Text", "/d", "a \"quoted\" text", "/f"}).status, 0);
+    ASSERT_EQ(reg({"add", key, "/v", "Number", "/t", "REG_DWORD", "/d", "42", "/f"}).status, 0);
+    ASSERT_EQ(reg({"add", key, "/v", "Paths", "/t", "REG_MULTI_SZ", "/d", "C:\\a\\0D:\\b", "/f"})
+                      .status,
+              0);
+    ASSERT_EQ(reg({"add", key + "\\Sub", "/ve", "/d", "inner", "/f"}).status, 0);
+    const ProcessOutput before = reg({"query", key, "/s"});
+    ASSERT_EQ(before.status, 0) << before.err.toStdString();
+    openMachine();
+
+    const RegistryDeletionOutcome outcome = deleteWithBackup(
+            {RegistryDeletion::key("HKEY_CURRENT_USER\\Software\\Nimbra Backup Test")},
+            "registry-fix");
+    ASSERT_TRUE(outcome.allGone()) << outcome.failure.toStdString();
+    EXPECT_NE(reg({"query", key}).status, 0);
+
+    const ProcessOutput restored =
+            runInPrefix(QString::fromStdString(s_prefix->path()), program,
+                        {"--prefix", QString::fromStdString(s_prefix->path()), "registry",
+                         "restore", QFileInfo(outcome.backupFile).fileName()});
+    EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
+    const ProcessOutput after = reg({"query", key, "/s"});
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(after.out, before.out);
+}
+
+} // namespace

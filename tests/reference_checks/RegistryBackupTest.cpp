@@ -1,0 +1,188 @@
+#include <reference_checks/RegFile.h>
+#include <reference_checks/RegistryBackup.h>
+#include <reference_checks/RegistryKey.h>
+
+#include <platform/Machine.h>
+
+#include <RegistryFiles.h>
+#include <TestPrefix.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A machine key with every kind of value and a subkey, a user key beside it, and backups going to
+// a temporary data folder.
+class RegistryBackupTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dataHome.isValid());
+        m_oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
+        m_prefix.writeTopFile("system.reg",
+                              machineRegistryFile("\n[Software\\\\Vendor\\\\App]\n"
+                                                  "@=\"default\"\n"
+                                                  "\"Text\"=\"a \\\"quoted\\\" \\\\ text\"\n"
+                                                  "\"Expand\"=str(2):\"%windir%\\\\x\"\n"
+                                                  "\"Multi\"=str(7):\"one\\0two\\0\"\n"
+                                                  "\"Number\"=dword:0000002a\n"
+                                                  "\"Bytes\"=hex:00,ff,10\n"
+                                                  "\"Odd\"=hex(ffff0007):03,00\n"
+                                                  "\n[Software\\\\Vendor\\\\App\\\\Sub]\n"
+                                                  "\"Inner\"=\"x\"\n"
+                                                  "\n[Software\\\\Vendor\\\\Other]\n"
+                                                  "\"Keep\"=\"y\"\n"));
+        m_prefix.writeTopFile("user.reg", userRegistryFile("\n[Software\\\\Microsoft\\\\Windows\\\\"
+                                                           "CurrentVersion\\\\Run]\n"
+                                                           "\"Tool\"=\"c:\\\\tool.exe /min\"\n"
+                                                           "\"Other\"=\"c:\\\\other.exe\"\n"));
+        m_prefix.install();
+    }
+
+    void TearDown() override
+    {
+        if (m_oldDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_oldDataHome);
+    }
+
+    static QByteArray snapshot(const QString &path)
+    {
+        RegFile file;
+        if (file.readKey(platform::Machine::current().registry(), parseRegistryPath(path)) !=
+            platform::RegistryStatus::Success)
+            return {};
+        return file.toBytes();
+    }
+
+    static bool keyExists(const QString &path)
+    {
+        return RegistryKey(path).status() == RegistryKey::NoError;
+    }
+
+    static const QString appKey;
+    static const QString runKey;
+
+    QTemporaryDir m_dataHome;
+    QByteArray m_oldDataHome;
+    TestPrefix m_prefix;
+};
+
+const QString RegistryBackupTest::appKey = "HKEY_LOCAL_MACHINE\\Software\\Vendor\\App";
+const QString RegistryBackupTest::runKey =
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+TEST_F(RegistryBackupTest, DeletesAfterAVerifiedBackupThatRestoresEverything)
+{
+    const QByteArray appBefore = snapshot(appKey);
+    const QByteArray runBefore = snapshot(runKey);
+    ASSERT_FALSE(appBefore.isEmpty());
+
+    const RegistryDeletionOutcome outcome = deleteWithBackup(
+            {RegistryDeletion::key(appKey), RegistryDeletion::value(runKey, "Tool"),
+             RegistryDeletion::value(runKey, "Missing"),
+             RegistryDeletion::key("HKEY_CURRENT_USER\\Software\\Missing")},
+            "registry-fix");
+
+    EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.allGone());
+    ASSERT_EQ(outcome.results.size(), 4);
+    EXPECT_TRUE(outcome.results.at(0).existed);
+    EXPECT_TRUE(outcome.results.at(1).existed);
+    EXPECT_FALSE(outcome.results.at(2).existed);
+    EXPECT_FALSE(outcome.results.at(3).existed);
+    EXPECT_FALSE(keyExists(appKey));
+    EXPECT_TRUE(keyExists("HKEY_LOCAL_MACHINE\\Software\\Vendor\\Other"));
+    EXPECT_TRUE(RegistryKey(runKey).value("Tool").isNull());
+    EXPECT_EQ(RegistryKey(runKey).value("Other").toString(), "c:\\other.exe");
+
+    ASSERT_TRUE(QFileInfo(outcome.backupFile).isFile());
+    EXPECT_TRUE(outcome.backupFile.startsWith(m_dataHome.path() + "/nimbra-cleaner/backups/"));
+    const QList<RegistryBackupFile> backups = listRegistryBackups();
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(backups.first().path, outcome.backupFile);
+    EXPECT_EQ(backups.first().purpose, "registry-fix");
+
+    const RegistryRestoreOutcome restored = restoreRegistryBackup(outcome.backupFile);
+    EXPECT_TRUE(restored.failure.isEmpty()) << restored.failure.toStdString();
+    EXPECT_EQ(snapshot(appKey), appBefore);
+    EXPECT_EQ(snapshot(runKey), runBefore);
+}
+
+TEST_F(RegistryBackupTest, NothingPresentNeedsNoBackup)
+{
+    const RegistryDeletionOutcome outcome =
+            deleteWithBackup({RegistryDeletion::key("HKEY_LOCAL_MACHINE\\Software\\Nothing"),
+                              RegistryDeletion::value(appKey, "NoSuchValue")},
+                             "startup");
+    EXPECT_TRUE(outcome.allGone());
+    EXPECT_TRUE(outcome.backupFile.isEmpty());
+    EXPECT_TRUE(listRegistryBackups().isEmpty());
+    EXPECT_TRUE(keyExists(appKey));
+}
+
+TEST_F(RegistryBackupTest, NothingIsDeletedWhenTheBackupCannotBeWritten)
+{
+    // The data folder is a file, so the backup folder cannot be made below it.
+    QFile blocker(m_dataHome.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
+
+    const RegistryDeletionOutcome outcome =
+            deleteWithBackup({RegistryDeletion::key(appKey)}, "registry-fix");
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_FALSE(outcome.allGone());
+    EXPECT_TRUE(outcome.backupFile.isEmpty());
+    EXPECT_TRUE(keyExists(appKey));
+}
+
+TEST_F(RegistryBackupTest, NothingIsDeletedWhileTheRegistryIsReadOnly)
+{
+    // A damaged user file makes the whole store read-only; the machine's keys still read.
+    m_prefix.writeTopFile("user.reg", "not a registry file\n");
+    m_prefix.install();
+    ASSERT_TRUE(keyExists(appKey));
+
+    const RegistryDeletionOutcome outcome =
+            deleteWithBackup({RegistryDeletion::key(appKey)}, "registry-fix");
+    EXPECT_NE(outcome.failure.indexOf("cannot be changed"), -1) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.backupFile.isEmpty());
+    EXPECT_TRUE(keyExists(appKey));
+    EXPECT_TRUE(listRegistryBackups().isEmpty());
+}
+
+TEST_F(RegistryBackupTest, RootKeysNeverGo)
+{
+    const RegistryDeletionOutcome outcome =
+            deleteWithBackup({RegistryDeletion::key("HKEY_CURRENT_USER")}, "registry-fix");
+    ASSERT_EQ(outcome.results.size(), 1);
+    EXPECT_FALSE(outcome.results.first().gone);
+    EXPECT_FALSE(outcome.results.first().problem.isEmpty());
+    EXPECT_TRUE(keyExists(runKey));
+}
+
+TEST_F(RegistryBackupTest, RestoringAFileThatDoesNotReadChangesNothing)
+{
+    const QString path = m_dataHome.filePath("broken.reg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\New]\r\n"
+               "\"a\"=\"1\"\r\n\"b\"=dword:zz\r\n");
+    file.close();
+    const RegistryRestoreOutcome outcome = restoreRegistryBackup(path);
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_EQ(outcome.changes, 0);
+    EXPECT_FALSE(keyExists("HKEY_CURRENT_USER\\Software\\New"));
+    EXPECT_FALSE(restoreRegistryBackup(m_dataHome.filePath("missing.reg")).failure.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A Wine prefix that Wine's wineboot made, for one interop test program: a copy of the test run's
+// prefix (NIMBRA_WINE_PREFIX) that shares Windows' files through hard links but has registry files
+// of its own, or a new one when the run made none. Removed, after its Wine server ended, when the
+// object goes. Check ready() first: without Wine the test skips with skipReason().
+class WinePrefixCopy
+{
+public:
+    WinePrefixCopy();
+    ~WinePrefixCopy();
+    WinePrefixCopy(const WinePrefixCopy &) = delete;
+    WinePrefixCopy &operator=(const WinePrefixCopy &) = delete;
+
+    // True when wine, wineboot and wineserver are on the PATH.
+    static bool wineInstalled();
+
+    // True when the prefix is there; otherwise skipReason() or failure() says why not.
+    bool ready() const { return m_skipReason.empty() && m_failure.empty(); }
+    const std::string &skipReason() const { return m_skipReason; }
+    const std::string &failure() const { return m_failure; }
+
+    // The prefix folder, and its drive_c.
+    const std::string &path() const { return m_path; }
+    std::string driveC() const { return m_path + "/drive_c"; }
+
+    // Copies a host file to a path below drive_c ("Program Files/Probe/probe.exe"), making its
+    // folders. False when that fails.
+    bool copyIn(const std::string &hostFile, std::string_view belowDriveC) const;
+
+    // Runs wine with these arguments ({"C:\\x.exe", "/S"}, or {"wineboot", "-i"}) in the
+    // prefix (WINEPREFIX set, quiet, no display) from the host folder given (the current one when
+    // empty) and waits for it. Its exit status, or -1
+    // when it did not end normally.
+    int wine(const std::vector<std::string> &arguments, const std::string &folder = {}) const;
+
+    // Waits until the prefix's Wine server has ended, so that its registry files are written.
+    void waitForServer() const;
+
+private:
+    std::string m_folder;
+    std::string m_path;
+    std::string m_skipReason;
+    std::string m_failure;
+};
