@@ -123,9 +123,18 @@ bool PrefixFileSystem::recycleFile(std::u16string_view windowsPath) const
     const std::optional<ResolvedPath> resolved = resolve(windowsPath);
     if (!resolved || resolved->name.empty() || resolved->name == "." || resolved->name == "..")
         return false;
-    // Drives that lead out of the prefix (Z: is the host's root) are never changed.
+    // Only a drive whose root lies in the prefix folder is changed (never Z:, the host's root,
+    // even where it reaches the prefix), and only what lies below that root.
+    if (windowsPath.size() < 3 || windowsPath[1] != u':')
+        return false;
+    const char16_t letter = windowsPath[0] | 0x20;
+    if (letter < u'a' || letter > u'z')
+        return false;
+    const std::optional<std::string> root = driveRoot(letter - u'a');
+    const std::string rootPath = root ? realPath(*root) : std::string();
     const std::string folderPath = realPath(resolved->folder);
-    if (!liesIn(folderPath, realPath(m_prefixPath)))
+    if (rootPath.empty() || !liesIn(rootPath, realPath(m_prefixPath)) ||
+        !liesIn(folderPath, rootPath))
         return false;
     const UniqueFd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat status

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -264,6 +265,31 @@ TEST(StartupCommandText, quotesTheProgramOnceAndAlwaysWritesTheBlank)
     EXPECT_TRUE(StartupCatalogue::isHiddenName("qupdate.LNK", StartupSection::Kind::Folder));
     EXPECT_FALSE(StartupCatalogue::isHiddenName("qupdate.lnk", StartupSection::Kind::RunKey));
     EXPECT_FALSE(StartupCatalogue::isHiddenName("qupdater", StartupSection::Kind::RunKey));
+}
+
+} // namespace
+
+namespace {
+
+// Deleting a link never reaches past the prefix: a file that only Z: (the host's root) reaches,
+// a folder and a link stay where they are.
+TEST_F(StartupCatalogueTest, theTrashTakesOnlyPlainFilesOfThePrefix)
+{
+    const platform::FileSystem &files = platform::Machine::current().fileSystem();
+    const std::string outside = m_prefix.prefix().makeTopFolder("outside") + "/victim.lnk";
+    std::ofstream(outside) << "x";
+    const std::string linkTarget = m_prefix.prefix().hostPath("Tools/Tool.EXE");
+    m_prefix.prefix().makeLink("Tools/alias.exe", linkTarget);
+
+    EXPECT_FALSE(files.recycleFile(
+            u"Z:" + QString::fromStdString(outside).replace('/', '\\').toStdU16String()));
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_FALSE(files.recycleFile(u"C:\\Tools"));
+    EXPECT_FALSE(files.recycleFile(u"C:\\Tools\\alias.exe"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_prefix.prefix().hostPath("Tools/alias.exe")));
+    EXPECT_FALSE(files.recycleFile(u"C:\\Tools\\missing.exe"));
+    EXPECT_FALSE(QDir(m_prefix.dataHome() + "/Trash/files").exists() &&
+                 !QDir(m_prefix.dataHome() + "/Trash/files").isEmpty());
 }
 
 } // namespace
