@@ -217,8 +217,8 @@ StartupOutcome StartupCatalogue::add(const QString &section, const QString &name
     if (!found)
         return outcome(Status::UnknownSection, section);
     if (found->kind != Kind::RunKey)
-        return outcome(Status::UnknownSection,
-                       QStringLiteral("new entries go into run keys, not into folders"));
+        return outcome(Status::Failed,
+                       QStringLiteral("new entries go into run keys, not into Startup folders"));
     if (path.isEmpty())
         return outcome(Status::Failed, QStringLiteral("no program was given"));
     return writeRunValue(found->text, name, commandText(path, args));

@@ -169,7 +169,7 @@ TEST_F(StartupCatalogueTest, changesAimedAtAMissingKeyOrUnknownSectionChangeNoth
                     .status,
             StartupOutcome::Status::UnknownSection);
     EXPECT_EQ(StartupCatalogue::add(userStartup(), "New", "C:\\a.exe", "").status,
-              StartupOutcome::Status::UnknownSection);
+              StartupOutcome::Status::Failed);
     EXPECT_EQ(StartupCatalogue::edit(machineRun, "Nothing", "C:\\a.exe", "").status,
               StartupOutcome::Status::NoSuchEntry);
     EXPECT_EQ(StartupCatalogue::remove(machineRun, "Nothing").status,
