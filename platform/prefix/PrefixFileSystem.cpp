@@ -116,7 +116,7 @@ public:
             if (candidate == "." || candidate == "..")
                 continue;
             // The first in listing order wins, as Wine takes it.
-            listing.names.emplace(foldCase(fromUtf8(candidate)), std::string(candidate));
+            listing.names.emplace(foldCase(fromHostName(candidate)), std::string(candidate));
         }
         ::closedir(directory);
         std::optional<std::string> result = lookUp(listing, folded);
@@ -382,7 +382,7 @@ PrefixFileSystem::resolve(std::u16string_view windowsPath) const
     for (const std::u16string_view component : parts->components) {
         if (!resolved.name.empty())
             resolved.folder = joinHostPath(resolved.folder, resolved.name);
-        resolved.name = toUtf8(component);
+        resolved.name = hostName(component).value_or(toUtf8(component));
         // Once a component is missing nothing below it can exist: keep the rest as written.
         if (missing || hostEntryExists(joinHostPath(resolved.folder, resolved.name)))
             continue;
@@ -399,7 +399,58 @@ std::unique_ptr<Folder> PrefixFileSystem::openFolder(std::u16string_view windows
     const std::string path = hostPath(windowsPath);
     if (path.empty())
         return nullptr;
-    return PrefixFolder::open(path);
+    return PrefixFolder::open(path, machineFolder());
+}
+
+std::string PrefixFileSystem::machineFolder() const
+{
+    char *resolved = ::realpath(m_prefixPath.c_str(), nullptr);
+    if (!resolved)
+        return std::string();
+    std::string folder(resolved);
+    std::free(resolved);
+    return folder;
+}
+
+UniqueFd PrefixFileSystem::openChangeableFolder(const std::string &folder) const
+{
+    UniqueFd opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.isValid() ||
+        !isSameOrBelowHostFolder(hostPathOfDescriptor(opened.get()), machineFolder()))
+        return UniqueFd();
+    return opened;
+}
+
+bool PrefixFileSystem::changeable(std::u16string_view windowsPath) const
+{
+    // The entry itself may be a link, which is deleted as itself: what counts is where the
+    // folder holding it lies.
+    const std::optional<ResolvedPath> resolved = resolve(windowsPath);
+    return resolved && openChangeableFolder(resolved->folder).isValid();
+}
+
+std::u16string PrefixFileSystem::resolvedPath(std::u16string_view windowsPath) const
+{
+    const std::string host = hostPath(windowsPath);
+    if (host.empty())
+        return std::u16string();
+    // The longest existing start of the path is resolved; the rest is kept as written.
+    std::string existing = host;
+    std::string rest;
+    char *resolved = nullptr;
+    while (!(resolved = ::realpath(existing.c_str(), nullptr))) {
+        const std::size_t slash = existing.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            return std::u16string();
+        rest = existing.substr(slash) + rest;
+        existing.resize(slash);
+    }
+    std::string full(resolved);
+    std::free(resolved);
+    full += rest;
+    if (!isSameOrBelowHostFolder(full, machineFolder()))
+        return std::u16string();
+    return this->windowsPath(full);
 }
 
 std::optional<DirectoryEntry> PrefixFileSystem::entry(std::u16string_view windowsPath) const
@@ -423,7 +474,7 @@ bool PrefixFileSystem::deleteFile(std::u16string_view windowsPath) const
     const std::optional<ResolvedPath> resolved = resolve(windowsPath);
     if (!resolved || resolved->name.empty())
         return false;
-    const UniqueFd folder(::open(resolved->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd folder = openChangeableFolder(resolved->folder);
     return folder.isValid() && deleteFileAt(folder.get(), resolved->name);
 }
 
@@ -432,7 +483,7 @@ bool PrefixFileSystem::removeDirectory(std::u16string_view windowsPath) const
     const std::optional<ResolvedPath> resolved = resolve(windowsPath);
     if (!resolved || resolved->name.empty())
         return false;
-    const UniqueFd folder(::open(resolved->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd folder = openChangeableFolder(resolved->folder);
     return folder.isValid() && removeFolderAt(folder.get(), resolved->name);
 }
 
@@ -484,7 +535,7 @@ std::u16string PrefixFileSystem::windowsPath(std::string_view hostPath) const
             for (std::size_t i = depth; i < components.size(); ++i) {
                 if (i > depth)
                     result.push_back(u'\\');
-                result += fromUtf8(components[i]);
+                result += fromHostName(components[i]);
             }
             return result;
         }
