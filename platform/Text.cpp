@@ -248,4 +248,108 @@ bool matchesWildcard(std::u16string_view name, std::u16string_view pattern)
     return false;
 }
 
+std::u16string fromHostName(std::string_view bytes)
+{
+    std::u16string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        char32_t codePoint = 0;
+        char32_t minimum = 0;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1F;
+            minimum = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0F;
+            minimum = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07;
+            minimum = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        valid = valid && codePoint >= minimum && codePoint <= 0x10FFFF &&
+                !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+        if (!valid) {
+            out.push_back(static_cast<char16_t>(0xDC00 + lead));
+            ++i;
+            continue;
+        }
+        appendCodePoint(out, codePoint);
+        i += length;
+    }
+    return out;
+}
+
+std::optional<std::string> hostName(std::u16string_view name)
+{
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i];
+        if (isHighSurrogate(unit) && i + 1 < name.size() && isLowSurrogate(name[i + 1])) {
+            appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) +
+                                    (char32_t(name[i + 1]) - 0xDC00));
+            ++i;
+        } else if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            out.push_back(static_cast<char>(unit - 0xDC00));
+        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            return std::nullopt;
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+std::u16string printableName(std::u16string_view name)
+{
+    static constexpr char16_t digits[] = u"0123456789abcdef";
+    std::u16string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i];
+        const bool pair =
+                isHighSurrogate(unit) && i + 1 < name.size() && isLowSurrogate(name[i + 1]);
+        if (pair) {
+            out.push_back(unit);
+            out.push_back(name[++i]);
+            continue;
+        }
+        unsigned byte = 0x100;
+        if (unit >= 0xDC80 && unit <= 0xDCFF)
+            byte = unit - 0xDC00;
+        else if (unit == u'\n')
+            out += u"\\n";
+        else if (unit == u'\r')
+            out += u"\\r";
+        else if (unit == u'\t')
+            out += u"\\t";
+        else if (unit < 0x20 || unit == 0x7F || isHighSurrogate(unit) || isLowSurrogate(unit))
+            byte = unit < 0x100 ? unit : 0x3F; // any other lone surrogate shows as "\x3f" ("?")
+        else
+            out.push_back(unit);
+        if (byte < 0x100) {
+            out += u"\\x";
+            out.push_back(digits[byte >> 4]);
+            out.push_back(digits[byte & 0xF]);
+        }
+    }
+    return out;
+}
+
 } // namespace platform

@@ -22,19 +22,6 @@ namespace {
 constexpr std::uint32_t attributesFromDosAttributeRecord =
         AttributeHidden | AttributeSystem | AttributeArchive | AttributeOffline;
 
-bool isBrokenSurrogate(std::u16string_view text, std::size_t &i)
-{
-    const char16_t unit = text[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-        if (i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            ++i;
-            return false;
-        }
-        return true;
-    }
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -142,11 +129,29 @@ std::optional<std::string> hostEntryName(std::u16string_view name)
 {
     if (name.empty() || name == u"." || name == u"..")
         return std::nullopt;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == u'/' || name[i] == 0 || isBrokenSurrogate(name, i))
+    for (const char16_t unit : name) {
+        if (unit == u'/' || unit == 0)
             return std::nullopt;
     }
-    return toUtf8(name);
+    // The exact bytes a listing found, including those that are not UTF-8.
+    return hostName(name);
+}
+
+std::string hostPathOfDescriptor(int fd)
+{
+    char buffer[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer || buffer[0] != '/')
+        return std::string();
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+bool isSameOrBelowHostFolder(const std::string &path, const std::string &folder)
+{
+    if (path.empty() || folder.empty() || !path.starts_with(folder))
+        return false;
+    return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
 }
 
 std::optional<DirectoryEntry> describeEntryAt(int folderFd, const std::string &name)
@@ -154,7 +159,7 @@ std::optional<DirectoryEntry> describeEntryAt(int folderFd, const std::string &n
     DirectoryEntry entry;
     if (!describeEntryAt(folderFd, name.c_str(), entry))
         return std::nullopt;
-    entry.name = fromUtf8(name);
+    entry.name = fromHostName(name);
     return entry;
 }
 

@@ -40,6 +40,13 @@ bool deleteListedFileAt(int folderFd, const std::string &name, std::uint32_t lis
 // Removes an empty folder; a link or anything else stays. True when the folder was removed.
 bool removeFolderAt(int folderFd, const std::string &name);
 
+// Where an open descriptor's file or folder lies now, every link resolved (from /proc); empty when
+// that cannot be told.
+std::string hostPathOfDescriptor(int fd);
+
+// True when a resolved host path is a resolved host folder or lies below it.
+bool isSameOrBelowHostFolder(const std::string &path, const std::string &folder);
+
 // A host time (seconds and nanoseconds since 1970) as a FileTime; 0 before 1601.
 FileTime fileTimeFromHostTime(const timespec &time);
 

@@ -120,6 +120,8 @@ UniqueFd openOrMakeFolder(int parent, const char *name)
 
 bool PrefixFileSystem::recycleFile(std::u16string_view windowsPath) const
 {
+    if (!changeable(windowsPath))
+        return false;
     const std::optional<ResolvedPath> resolved = resolve(windowsPath);
     if (!resolved || resolved->name.empty() || resolved->name == "." || resolved->name == "..")
         return false;

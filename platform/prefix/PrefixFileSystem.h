@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UniqueFd.h"
+
 #include <platform/FileSystem.h>
 
 #include <array>
@@ -31,6 +33,8 @@ public:
     bool deleteFile(std::u16string_view windowsPath) const override;
     bool removeDirectory(std::u16string_view windowsPath) const override;
     bool recycleFile(std::u16string_view windowsPath) const override; // PrefixFileRecycle.cpp
+    bool changeable(std::u16string_view windowsPath) const override;
+    std::u16string resolvedPath(std::u16string_view windowsPath) const override;
     std::string hostPath(std::u16string_view windowsPath) const override;
     std::u16string windowsPath(std::string_view hostPath) const override;
     std::vector<Drive> drives() const override;
@@ -59,6 +63,12 @@ private:
     std::optional<std::string> driveRoot(int index) const;
 
     DriveType typeOfRoot(int index, const std::string &root) const;
+
+    // The prefix folder with every link resolved; empty when it does not exist.
+    std::string machineFolder() const;
+
+    // The folder holding a resolved path, opened; invalid unless it lies in the machine's folder.
+    UniqueFd openChangeableFolder(const std::string &folder) const;
 
     std::string m_prefixPath;
     std::array<std::optional<DriveType>, 26> m_typeOverrides;

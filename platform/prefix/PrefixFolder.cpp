@@ -9,16 +9,22 @@
 
 namespace platform {
 
-PrefixFolder::PrefixFolder(UniqueFd folder)
+PrefixFolder::PrefixFolder(UniqueFd folder, bool changeable)
     : m_folder(std::move(folder))
+    , m_changeable(changeable)
 {}
 
-std::unique_ptr<PrefixFolder> PrefixFolder::open(const std::string &hostPath)
+std::unique_ptr<PrefixFolder> PrefixFolder::open(const std::string &hostPath,
+                                                 const std::string &machineFolder)
 {
     UniqueFd folder(::open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isValid())
         return nullptr;
-    return std::make_unique<PrefixFolder>(std::move(folder));
+    // Asked of the open folder itself, so that a link swapped in after the question cannot send
+    // the work elsewhere.
+    const bool changeable =
+            isSameOrBelowHostFolder(hostPathOfDescriptor(folder.get()), machineFolder);
+    return std::make_unique<PrefixFolder>(std::move(folder), changeable);
 }
 
 std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern) const
@@ -39,7 +45,7 @@ std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern) cons
         const char *name = item->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        std::u16string windowsName = fromUtf8(name);
+        std::u16string windowsName = fromHostName(name);
         if (!everyName && !matchesWildcard(windowsName, pattern))
             continue;
         // An entry that went away since readdir saw it is simply not listed.
@@ -62,25 +68,27 @@ std::unique_ptr<Folder> PrefixFolder::openSubfolder(std::u16string_view name) co
                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.isValid())
         return nullptr;
-    return std::make_unique<PrefixFolder>(std::move(folder));
+    // Entered by name and never through a link, a subfolder lies where its folder lies.
+    return std::make_unique<PrefixFolder>(std::move(folder), m_changeable);
 }
 
 bool PrefixFolder::deleteFile(std::u16string_view name) const
 {
     const std::optional<std::string> hostName = hostEntryName(name);
-    return hostName && deleteFileAt(m_folder.get(), *hostName);
+    return m_changeable && hostName && deleteFileAt(m_folder.get(), *hostName);
 }
 
 bool PrefixFolder::deleteListedFile(const DirectoryEntry &entry) const
 {
     const std::optional<std::string> hostName = hostEntryName(entry.name);
-    return hostName && deleteListedFileAt(m_folder.get(), *hostName, entry.attributes);
+    return m_changeable && hostName &&
+           deleteListedFileAt(m_folder.get(), *hostName, entry.attributes);
 }
 
 bool PrefixFolder::removeSubfolder(std::u16string_view name) const
 {
     const std::optional<std::string> hostName = hostEntryName(name);
-    return hostName && removeFolderAt(m_folder.get(), *hostName);
+    return m_changeable && hostName && removeFolderAt(m_folder.get(), *hostName);
 }
 
 } // namespace platform

@@ -11,19 +11,26 @@ namespace platform {
 class PrefixFolder final : public Folder
 {
 public:
-    explicit PrefixFolder(UniqueFd folder);
+    // changeable: whether anything in the folder may be deleted (it lies inside the machine's
+    // folder).
+    PrefixFolder(UniqueFd folder, bool changeable);
 
     // Opens a host folder by path, following links in the path. Null when it is not a folder.
-    static std::unique_ptr<PrefixFolder> open(const std::string &hostPath);
+    // Deletions in it are refused unless, with every link resolved, it lies in machineFolder (a
+    // resolved host path).
+    static std::unique_ptr<PrefixFolder> open(const std::string &hostPath,
+                                              const std::string &machineFolder);
 
     std::vector<DirectoryEntry> list(std::u16string_view pattern) const override;
     std::unique_ptr<Folder> openSubfolder(std::u16string_view name) const override;
     bool deleteFile(std::u16string_view name) const override;
     bool deleteListedFile(const DirectoryEntry &entry) const override;
     bool removeSubfolder(std::u16string_view name) const override;
+    bool changeable() const override { return m_changeable; }
 
 private:
     UniqueFd m_folder;
+    bool m_changeable = false;
 };
 
 } // namespace platform

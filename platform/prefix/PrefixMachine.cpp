@@ -118,7 +118,7 @@ public:
     {
         m_fileSystem.setDriveTypeOverrides(driveTypeSettings(*m_registry));
         // The bins depend on the drives and their types, so they come after the settings.
-        m_recycleBin = openPrefixRecycleBin(m_fileSystem);
+        m_recycleBin = openPrefixRecycleBin(m_fileSystem, m_fileSystem.prefixPath());
         m_environment = openPrefixEnvironment(*m_registry, m_userName);
         m_shellFolders = openPrefixShellFolders(*m_registry, *m_environment, m_userName);
         m_recentDocuments = openPrefixRecentDocuments(*m_shellFolders, *m_registry, m_fileSystem);

@@ -112,8 +112,9 @@ void PrefixRecentDocuments::deleteDocuments(const std::u16string &folder,
         cleared.complete = false;
         return;
     }
-    const std::unique_ptr<PrefixFolder> documents = PrefixFolder::open(*canonicalFolder);
-    if (!documents) {
+    // Opened through the file system, which refuses deletions outside the prefix's folder.
+    const std::unique_ptr<Folder> documents = m_fileSystem.openFolder(folder);
+    if (!documents || !documents->changeable()) {
         cleared.complete = false;
         return;
     }

@@ -266,7 +266,7 @@ std::optional<RecycleBinQuery> PrefixRecycleBin::query(std::u16string_view root)
         return std::nullopt;
     RecycleBinQuery result;
     for (const Location &location : *locations) {
-        const auto size = location.open(m_environment.userId).size();
+        const auto size = location.open(m_environment.userId).size(m_environment.ownFolders);
         if (!size)
             return std::nullopt;
         result.size.items += size->items;
@@ -290,7 +290,8 @@ RecycleBinEmptied PrefixRecycleBin::empty() const
         for (const Location &location : *locations) {
             if (!emptiedFolders.insert(location.folder(m_environment.userId)).second)
                 continue;
-            const RecycleBinEmptied emptied = location.open(m_environment.userId).empty();
+            const RecycleBinEmptied emptied =
+                    location.open(m_environment.userId).empty(m_environment.ownFolders);
             result.itemsRemoved += emptied.itemsRemoved;
             result.bytesRemoved += emptied.bytesRemoved;
             result.complete = result.complete && emptied.complete;
@@ -299,9 +300,15 @@ RecycleBinEmptied PrefixRecycleBin::empty() const
     return result;
 }
 
-std::unique_ptr<RecycleBin> openPrefixRecycleBin(const FileSystem &fileSystem)
+std::unique_ptr<RecycleBin> openPrefixRecycleBin(const FileSystem &fileSystem,
+                                                 const std::string &prefixFolder)
 {
-    return std::make_unique<PrefixRecycleBin>(fileSystem.drives(), TrashEnvironment::fromProcess());
+    TrashEnvironment environment = TrashEnvironment::fromProcess();
+    // The desktop records the path it was given, which may or may not have its links resolved.
+    environment.ownFolders.push_back(prefixFolder);
+    if (const auto resolved = realPath(prefixFolder); resolved && *resolved != prefixFolder)
+        environment.ownFolders.push_back(*resolved);
+    return std::make_unique<PrefixRecycleBin>(fileSystem.drives(), std::move(environment));
 }
 
 } // namespace platform

@@ -19,6 +19,9 @@ struct TrashEnvironment
     std::string dataHome;     // XDG_DATA_HOME; ignored unless it is an absolute path
     std::uint32_t userId = 0; // the Unix user whose trash folders count
     std::string mountTable = "/proc/self/mountinfo";
+    // The host folders whose deleted files count: only trash items whose original path lies in
+    // one of them are counted and removed. With none, the bins are empty.
+    std::vector<std::string> ownFolders;
 
     // The values of the running process.
     static TrashEnvironment fromProcess();
@@ -62,6 +65,8 @@ private:
 
 // The recycle bin of the prefix whose drives the file system shows, for the user running the
 // program. It keeps the drives as they are now.
-std::unique_ptr<RecycleBin> openPrefixRecycleBin(const FileSystem &fileSystem);
+// Only the trash items deleted from inside the prefix folder count.
+std::unique_ptr<RecycleBin> openPrefixRecycleBin(const FileSystem &fileSystem,
+                                                 const std::string &prefixFolder);
 
 } // namespace platform

@@ -149,6 +149,9 @@ std::optional<PrefixUrlCache::OpenIndex> PrefixUrlCache::open(UrlCacheContainer 
         return std::nullopt;
     const std::string hostFolder = slash == 0 ? "/" : hostIndex.substr(0, slash);
     const std::string name = hostIndex.substr(slash + 1);
+    // An index outside the prefix's folder (a container linked to the host's files) is read only.
+    if (forWriting && !m_fileSystem.changeable(joinWindowsPath(index.windowsFolder, u"index.dat")))
+        return std::nullopt;
 
     // The way to the container follows links, as Windows paths do; the index itself must be a
     // regular file of its own, never a link or a device that a write could reach through.
@@ -203,7 +206,8 @@ bool PrefixUrlCache::deleteCachedFile(const OpenIndex &index, const IndexDatFile
     const int copy = ::fcntl(index.folder.get(), F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         return false;
-    const PrefixFolder container{UniqueFd(copy)};
+    // The index was opened for writing only inside the prefix's folder.
+    const PrefixFolder container{UniqueFd(copy), true};
     const Folder *folder = &container;
     std::unique_ptr<Folder> subfolder;
     if (record.directory != IndexDatFile::noDirectory) {

@@ -158,6 +158,11 @@ std::optional<std::string> describedName(int info, const std::string &infoName)
 {
     if (infoName.size() <= infoSuffix.size() || !infoName.ends_with(infoSuffix))
         return std::nullopt;
+    // "..trashinfo" and "...trashinfo" would name files/ itself or the trash folder.
+    const std::string_view entry =
+            std::string_view(infoName).substr(0, infoName.size() - infoSuffix.size());
+    if (entry == "." || entry == ".." || entry.find('/') != std::string_view::npos)
+        return std::nullopt;
     struct stat status = {};
     if (::fstatat(info, infoName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(status.st_mode))
@@ -226,6 +231,55 @@ std::optional<std::string> readAll(int file)
             return content;
         content.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+// The original path an info file gives (its "Path=" line, unescaped); empty when it has none.
+std::optional<std::string> originalPath(int info, const std::string &infoName)
+{
+    const UniqueFd file(::openat(info, infoName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status = {};
+    if (!file.isValid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > 65536)
+        return std::nullopt;
+    const auto content = readAll(file.get());
+    if (!content)
+        return std::nullopt;
+    std::size_t start = 0;
+    while (start < content->size()) {
+        std::size_t end = content->find('\n', start);
+        if (end == std::string::npos)
+            end = content->size();
+        std::string_view line = std::string_view(*content).substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.starts_with("Path="))
+            return percentDecoded(line.substr(5));
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+// Whether an original path lies in one of the folders: absolute, or relative to the top of the
+// mount, without "." or ".." names that could lead elsewhere.
+bool isOwnPath(std::string path, const std::string &top, const std::vector<std::string> &folders)
+{
+    if (path.empty())
+        return false;
+    if (path.front() != '/') {
+        if (top.empty())
+            return false;
+        path = (top.back() == '/' ? top : top + "/") + path;
+    }
+    if (path.find("/./") != std::string::npos || path.find("/../") != std::string::npos ||
+        path.ends_with("/.") || path.ends_with("/.."))
+        return false;
+    for (const std::string &folder : folders) {
+        if (folder.empty() || !path.starts_with(folder))
+            continue;
+        if (path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/')
+            return true;
+    }
+    return false;
 }
 
 bool writeAll(int file, std::string_view content)
@@ -308,9 +362,10 @@ Subfolders openSubfolders(int trash)
 
 } // namespace
 
-TrashFolder::TrashFolder(State state, UniqueFd folder)
+TrashFolder::TrashFolder(State state, UniqueFd folder, std::string top)
     : m_state(state)
     , m_folder(std::move(folder))
+    , m_top(std::move(top))
 {}
 
 TrashFolder TrashFolder::openHome(const std::string &path)
@@ -337,7 +392,7 @@ TrashFolder TrashFolder::openShared(const std::string &top, std::uint32_t userId
         return TrashFolder(own.failed ? State::Unreadable : State::Absent, UniqueFd());
     if (::fstat(own.folder.get(), &status) != 0 || status.st_uid != userId)
         return TrashFolder(State::Absent, UniqueFd());
-    return TrashFolder(State::Open, std::move(own.folder));
+    return TrashFolder(State::Open, std::move(own.folder), top);
 }
 
 TrashFolder TrashFolder::openPrivate(const std::string &top, std::uint32_t userId)
@@ -352,10 +407,10 @@ TrashFolder TrashFolder::openPrivate(const std::string &top, std::uint32_t userI
     struct stat status = {};
     if (::fstat(own.folder.get(), &status) != 0 || status.st_uid != userId)
         return TrashFolder(State::Absent, UniqueFd());
-    return TrashFolder(State::Open, std::move(own.folder));
+    return TrashFolder(State::Open, std::move(own.folder), top);
 }
 
-std::optional<RecycleBinSize> TrashFolder::size() const
+std::optional<RecycleBinSize> TrashFolder::size(const std::vector<std::string> &ownFolders) const
 {
     if (m_state == State::Unreadable)
         return std::nullopt;
@@ -377,6 +432,9 @@ std::optional<RecycleBinSize> TrashFolder::size() const
         if (!described)
             continue;
         const std::string &name = *described;
+        const auto original = originalPath(folders.info.get(), infoName);
+        if (!original || !isOwnPath(*original, m_top, ownFolders))
+            continue;
         struct stat status = {};
         if (::fstatat(folders.files.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
@@ -386,7 +444,7 @@ std::optional<RecycleBinSize> TrashFolder::size() const
     return size;
 }
 
-RecycleBinEmptied TrashFolder::empty() const
+RecycleBinEmptied TrashFolder::empty(const std::vector<std::string> &ownFolders) const
 {
     RecycleBinEmptied emptied;
     if (m_state != State::Open) {
@@ -413,6 +471,11 @@ RecycleBinEmptied TrashFolder::empty() const
         if (!described)
             continue;
         const std::string &name = *described;
+        // Only what was deleted from the machine's own folders goes; the rest of the desktop's
+        // trash is the user's.
+        const auto original = originalPath(folders.info.get(), infoName);
+        if (!original || !isOwnPath(*original, m_top, ownFolders))
+            continue;
         struct stat status = {};
         if (::fstatat(folders.files.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)

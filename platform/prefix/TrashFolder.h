@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -33,21 +34,25 @@ public:
 
     // The items and their bytes; zero when there is no trash folder here; empty when it exists
     // but cannot be read. Sizes below folders that cannot be read are left out.
-    std::optional<RecycleBinSize> size() const;
+    // Only items whose original path (the info file's "Path=") lies in one of ownFolders count.
+    std::optional<RecycleBinSize> size(const std::vector<std::string> &ownFolders) const;
 
     // Removes every item: its entry in `files/` (a folder with everything below it), then its info
     // file, then its line of `directorysizes`. An info file without an entry and an entry without
     // an info file are no items and stay: the first is what another program writes before it
     // moves a file in, the second what it leaves while it restores one.
-    RecycleBinEmptied empty() const;
+    // Only items whose original path lies in one of ownFolders go; an info file naming "." or
+    // ".." is no item.
+    RecycleBinEmptied empty(const std::vector<std::string> &ownFolders) const;
 
 private:
     enum class State { Absent, Open, Unreadable };
 
-    TrashFolder(State state, UniqueFd folder);
+    TrashFolder(State state, UniqueFd folder, std::string top = {});
 
     State m_state = State::Absent;
     UniqueFd m_folder;
+    std::string m_top; // the top of the mount, which relative original paths start from
 };
 
 } // namespace platform

@@ -70,11 +70,24 @@ std::string readFile(const fs::path &file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The folder the test bins count as the machine's own: items deleted from it are theirs.
+const std::string ownFolder = "/home/ann";
+
 // The info file the desktop writes before it moves an entry into files/.
-void writeInfo(const fs::path &trash, const std::string &name)
+void writeInfo(const fs::path &trash, const std::string &name,
+               const std::string &originalFolder = ownFolder)
 {
     writeFile(trash / "info" / (name + ".trashinfo"),
-              "[Trash Info]\nPath=/home/ann/" + name + "\nDeletionDate=2026-12-11T07:55:58\n");
+              "[Trash Info]\nPath=" + originalFolder + "/" + name +
+                      "\nDeletionDate=2026-12-11T07:55:58\n");
+}
+
+// The process's trash environment, with ownFolder as the machine's folder.
+TrashEnvironment ownEnvironment()
+{
+    TrashEnvironment environment = TrashEnvironment::fromProcess();
+    environment.ownFolders = {ownFolder};
+    return environment;
 }
 
 // A trashed file with its info file.
@@ -144,7 +157,7 @@ protected:
 
     PrefixRecycleBin recycleBin(std::vector<Drive> drives) const
     {
-        return PrefixRecycleBin(std::move(drives), TrashEnvironment::fromProcess());
+        return PrefixRecycleBin(std::move(drives), ownEnvironment());
     }
 
     TestPrefix m_prefix;
@@ -228,87 +241,118 @@ TEST_P(RecycleBinCountingTest, QueryCountsItemsAndBytes)
 
 INSTANTIATE_TEST_SUITE_P(
         Contents, RecycleBinCountingTest,
-        ::testing::Values(
-                CountingRow{"nothing", [](const fs::path &, const fs::path &) {}, 0, 0},
-                CountingRow{"file",
-                            [](const fs::path &trash, const fs::path &) {
-                                trashFile(trash, "a.txt", "0123456789");
-                            },
-                            1, 10},
-                CountingRow{"renamedOnCollision",
-                            [](const fs::path &trash, const fs::path &) {
-                                trashFile(trash, "trash me.txt", "ab");
-                                trashFile(trash, "trash me.txt-462b3d83", "abcd");
-                            },
-                            2, 6},
-                CountingRow{"emptyFolder",
-                            [](const fs::path &trash, const fs::path &) {
-                                writeInfo(trash, "empty");
-                                fs::create_directory(trash / "files" / "empty");
-                            },
-                            1, 0},
-                CountingRow{"nestedFolderIsOneItemWithItsWholeSize",
-                            [](const fs::path &trash, const fs::path &) {
-                                writeInfo(trash, "dir");
-                                writeFile(trash / "files/dir/x", "abc");
-                                writeFile(trash / "files/dir/sub/y", "abcd");
-                                writeFile(trash / "files/dir/sub/deeper/z", "abcde");
-                            },
-                            1, 12},
-                CountingRow{"linkToOutsideFolderIsOneEmptyItem",
-                            [](const fs::path &trash, const fs::path &outside) {
-                                writeInfo(trash, "link");
-                                fs::create_directory_symlink(outside, trash / "files" / "link");
-                            },
-                            1, 0},
-                CountingRow{"linkInsideFolderIsNotFollowed",
-                            [](const fs::path &trash, const fs::path &outside) {
-                                writeInfo(trash, "dir");
-                                writeFile(trash / "files/dir/own", "abcdef");
-                                fs::create_directory_symlink(outside, trash / "files/dir/home");
-                                fs::create_symlink(outside / "big.bin",
-                                                   trash / "files/dir/big.bin");
-                            },
-                            1, 6},
-                CountingRow{"dataWithoutInfoIsNoItem",
-                            [](const fs::path &trash, const fs::path &) {
-                                writeFile(trash / "files" / "orphan", std::string(50, 'x'));
-                            },
-                            0, 0},
-                CountingRow{
-                        "infoWithoutDataIsNoItem",
-                        [](const fs::path &trash, const fs::path &) { writeInfo(trash, "gone"); },
-                        0, 0},
-                CountingRow{"infoThatIsAFolderIsNoItem",
-                            [](const fs::path &trash, const fs::path &) {
-                                fs::create_directories(trash / "info" / "x.trashinfo");
-                                writeFile(trash / "files" / "x", "abc");
-                            },
-                            0, 0},
-                CountingRow{"otherFilesInInfoAreNoItems",
-                            [](const fs::path &trash, const fs::path &) {
-                                writeFile(trash / "info" / ".trashinfo", "");
-                                writeFile(trash / "info" / "notes.txt", "");
-                                writeFile(trash / "files" / "notes.txt", "abc");
-                            },
-                            0, 0},
-                CountingRow{"largeFileKeepsItsSixtyFourBitSize",
-                            [](const fs::path &trash, const fs::path &) {
-                                writeInfo(trash, "disk.img");
-                                const int fd = ::open((trash / "files" / "disk.img").c_str(),
-                                                      O_WRONLY | O_CREAT, 0644);
-                                ASSERT_GE(fd, 0);
-                                ASSERT_EQ(::ftruncate(fd, 5368709120), 0);
-                                ::close(fd);
-                            },
-                            1, 5368709120},
-                CountingRow{"filesFolderThatIsALinkIsNotFollowed",
-                            [](const fs::path &trash, const fs::path &outside) {
-                                fs::remove(trash / "files");
-                                fs::create_directory_symlink(outside, trash / "files");
-                                writeInfo(trash, "big.bin");
-                            },
-                            0, 0}),
+        ::testing::Values(CountingRow{"nothing", [](const fs::path &, const fs::path &) {}, 0, 0},
+                          CountingRow{"file",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          trashFile(trash, "a.txt", "0123456789");
+                                      },
+                                      1, 10},
+                          CountingRow{"renamedOnCollision",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          trashFile(trash, "trash me.txt", "ab");
+                                          trashFile(trash, "trash me.txt-462b3d83", "abcd");
+                                      },
+                                      2, 6},
+                          CountingRow{"emptyFolder",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeInfo(trash, "empty");
+                                          fs::create_directory(trash / "files" / "empty");
+                                      },
+                                      1, 0},
+                          CountingRow{"nestedFolderIsOneItemWithItsWholeSize",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeInfo(trash, "dir");
+                                          writeFile(trash / "files/dir/x", "abc");
+                                          writeFile(trash / "files/dir/sub/y", "abcd");
+                                          writeFile(trash / "files/dir/sub/deeper/z", "abcde");
+                                      },
+                                      1, 12},
+                          CountingRow{"linkToOutsideFolderIsOneEmptyItem",
+                                      [](const fs::path &trash, const fs::path &outside) {
+                                          writeInfo(trash, "link");
+                                          fs::create_directory_symlink(outside,
+                                                                       trash / "files" / "link");
+                                      },
+                                      1, 0},
+                          CountingRow{"linkInsideFolderIsNotFollowed",
+                                      [](const fs::path &trash, const fs::path &outside) {
+                                          writeInfo(trash, "dir");
+                                          writeFile(trash / "files/dir/own", "abcdef");
+                                          fs::create_directory_symlink(outside,
+                                                                       trash / "files/dir/home");
+                                          fs::create_symlink(outside / "big.bin",
+                                                             trash / "files/dir/big.bin");
+                                      },
+                                      1, 6},
+                          CountingRow{"dataWithoutInfoIsNoItem",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeFile(trash / "files" / "orphan",
+                                                    std::string(50, 'x'));
+                                      },
+                                      0, 0},
+                          CountingRow{"infoWithoutDataIsNoItem",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeInfo(trash, "gone");
+                                      },
+                                      0, 0},
+                          CountingRow{"infoThatIsAFolderIsNoItem",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          fs::create_directories(trash / "info" / "x.trashinfo");
+                                          writeFile(trash / "files" / "x", "abc");
+                                      },
+                                      0, 0},
+                          // Only what was deleted from the machine's folder is the bin's.
+                          CountingRow{"entriesFromElsewhereAreNoItems",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeInfo(trash, "mine.txt", "/home/anna");
+                                          writeFile(trash / "files" / "mine.txt", "abc");
+                                          writeInfo(trash, "up.txt", ownFolder + "/../bob");
+                                          writeFile(trash / "files" / "up.txt", "abc");
+                                          writeFile(trash / "info" / "relative.trashinfo",
+                                                    "[Trash Info]\nPath=ann/relative\n");
+                                          writeFile(trash / "files" / "relative", "abc");
+                                          writeFile(trash / "info" / "nopath.trashinfo",
+                                                    "[Trash Info]\n");
+                                          writeFile(trash / "files" / "nopath", "abc");
+                                          trashFile(trash, "ours.txt", "12345");
+                                      },
+                                      1, 5},
+                          // "..trashinfo" and "...trashinfo" name files/ and the trash folder
+                          // itself.
+                          CountingRow{"dotNamesAreNoItems",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeFile(trash / "info" / "..trashinfo",
+                                                    "[Trash Info]\nPath=" + ownFolder + "/.\n");
+                                          writeFile(trash / "info" / "...trashinfo",
+                                                    "[Trash Info]\nPath=" + ownFolder + "/..\n");
+                                          writeFile(trash / "files" / "kept.txt", "abcdef");
+                                      },
+                                      0, 0},
+                          CountingRow{"otherFilesInInfoAreNoItems",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeFile(trash / "info" / ".trashinfo", "");
+                                          writeFile(trash / "info" / "notes.txt", "");
+                                          writeFile(trash / "files" / "notes.txt", "abc");
+                                      },
+                                      0, 0},
+                          CountingRow{"largeFileKeepsItsSixtyFourBitSize",
+                                      [](const fs::path &trash, const fs::path &) {
+                                          writeInfo(trash, "disk.img");
+                                          const int fd =
+                                                  ::open((trash / "files" / "disk.img").c_str(),
+                                                         O_WRONLY | O_CREAT, 0644);
+                                          ASSERT_GE(fd, 0);
+                                          ASSERT_EQ(::ftruncate(fd, 5368709120), 0);
+                                          ::close(fd);
+                                      },
+                                      1, 5368709120},
+                          CountingRow{"filesFolderThatIsALinkIsNotFollowed",
+                                      [](const fs::path &trash, const fs::path &outside) {
+                                          fs::remove(trash / "files");
+                                          fs::create_directory_symlink(outside, trash / "files");
+                                          writeInfo(trash, "big.bin");
+                                      },
+                                      0, 0}),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PrefixRecycleBinTest, DrivesSharingATrashCountItOnce)
@@ -369,7 +413,7 @@ TEST_F(PrefixRecycleBinTest, OnlyFixedDrivesWithAFolderHaveABin)
 TEST_F(PrefixRecycleBinTest, WithoutMountTableTheDeviceDecides)
 {
     trashFile(homeTrash(), "a.txt", "0123456789");
-    TrashEnvironment environment = TrashEnvironment::fromProcess();
+    TrashEnvironment environment = ownEnvironment();
     environment.mountTable = (m_data.path() / "no-such-table").string();
 
     const auto query = PrefixRecycleBin({driveC()}, environment).query(u"C:\\");
@@ -387,7 +431,7 @@ protected:
     MountTrashTest()
     {
         fs::create_directories(m_volume / "games");
-        m_environment = TrashEnvironment::fromProcess();
+        m_environment = ownEnvironment();
         m_environment.mountTable = (m_root.path() / "mountinfo").string();
         writeMountTable({m_volume});
     }
@@ -718,6 +762,7 @@ TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
     }
 
     TrashEnvironment environment;
+    environment.ownFolders = {ownFolder};
     environment.dataHome = (root.path() / "data").string();
     const PrefixRecycleBin bin({{u'D', DriveType::Fixed, (root.path() / "drive").string()}},
                                environment);
@@ -754,9 +799,12 @@ TEST_F(PrefixRecycleBinTest, OpensOnThePrefixMachine)
     // Drive Z: is the host's root; its bin is no business of a test.
     fs::remove(fs::path(m_prefix.path()) / "dosdevices" / "z:");
     m_prefix.install();
-    trashFile(homeTrash(), "a.txt", "0123456789");
+    writeInfo(homeTrash(), "a.txt", m_prefix.path() + "/drive_c");
+    writeFile(homeTrash() / "files" / "a.txt", "0123456789");
+    trashFile(homeTrash(), "users.txt", "the user's own");
 
-    const auto bin = platform::openPrefixRecycleBin(platform::Machine::current().fileSystem());
+    const auto bin = platform::openPrefixRecycleBin(platform::Machine::current().fileSystem(),
+                                                    m_prefix.path());
     const auto query = bin->query(u"C:\\");
     const auto emptied = bin->empty();
 
@@ -766,6 +814,26 @@ TEST_F(PrefixRecycleBinTest, OpensOnThePrefixMachine)
     EXPECT_TRUE(emptied.complete);
     EXPECT_EQ(emptied.itemsRemoved, 1u);
     EXPECT_FALSE(fs::exists(homeTrash() / "files" / "a.txt"));
+    EXPECT_TRUE(fs::exists(homeTrash() / "files" / "users.txt"));
 }
 
 } // namespace
+
+TEST_F(PrefixRecycleBinTest, EmptyingLeavesWhatIsNotTheMachines)
+{
+    trashFile(homeTrash(), "ours.txt", "abc");
+    writeInfo(homeTrash(), "theirs.txt", "/srv/shared");
+    writeFile(homeTrash() / "files" / "theirs.txt", "abcd");
+    writeFile(homeTrash() / "info" / "...trashinfo", "[Trash Info]\nPath=" + ownFolder + "/..\n");
+    writeFile(homeTrash() / "files" / "kept" / "a.txt", "abcde");
+
+    const auto emptied = recycleBin({driveC()}).empty();
+
+    EXPECT_TRUE(emptied.complete);
+    EXPECT_EQ(emptied.itemsRemoved, 1u);
+    EXPECT_EQ(emptied.bytesRemoved, 3u);
+    EXPECT_FALSE(fs::exists(homeTrash() / "files" / "ours.txt"));
+    EXPECT_TRUE(fs::exists(homeTrash() / "files" / "theirs.txt"));
+    EXPECT_TRUE(fs::exists(homeTrash() / "files" / "kept" / "a.txt"));
+    EXPECT_TRUE(fs::exists(homeTrash() / "info" / "...trashinfo"));
+}

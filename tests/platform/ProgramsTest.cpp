@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 using namespace platform;
 
@@ -139,6 +142,86 @@ TEST_F(ProgramsTest, NothingStartsWithoutAProgramInThePrefixOrWithoutWine)
     const std::string noWine = error(u"tool.exe");
     ::setenv("PATH", savedPath.c_str(), 1);
     EXPECT_EQ(noWine, "Wine is not installed: no program \"wine\" was found on the PATH.");
+}
+
+// A stand-in for wine on the PATH writes down what it was given and exits with 42.
+class FakeWineTest : public ProgramsTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramsTest::SetUp();
+        m_bin = m_prefix.path() + "-bin";
+        std::filesystem::create_directory(m_bin);
+        std::ofstream(m_bin + "/wine")
+                << "#!/bin/sh\n"
+                   "{ printf 'prefix=%s\\nfolder=%s\\n' \"$WINEPREFIX\" \"$(pwd)\"\n"
+                   "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
+                   "  for b in \"$FAKE_BATCHES\"/nimbra-start-*.bat; do [ "
+                   "-f \"$b\" ] && cat \"$b\"; done\n"
+                   "} > \"$FAKE_OUTPUT\"\nexit 42\n";
+        std::filesystem::permissions(m_bin + "/wine", std::filesystem::perms::owner_all);
+        const char *path = std::getenv("PATH");
+        m_savedPath = path ? path : "";
+        ::setenv("PATH", (m_bin + ":" + m_savedPath).c_str(), 1);
+        ::setenv("FAKE_OUTPUT", (m_bin + "/output.txt").c_str(), 1);
+        ::setenv("FAKE_BATCHES", m_prefix.hostPath("windows/temp").c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        ::setenv("PATH", m_savedPath.c_str(), 1);
+        ::unsetenv("FAKE_OUTPUT");
+        ::unsetenv("FAKE_BATCHES");
+        std::filesystem::remove_all(m_bin);
+    }
+
+    std::string output() const
+    {
+        std::ifstream in(m_bin + "/output.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string m_bin;
+    std::string m_savedPath;
+};
+
+TEST_F(FakeWineTest, ArgumentsWineQuotesBackGoToWineDirectly)
+{
+    const ProgramRun run =
+            programs().run(u"C:\\Program Files\\X\\u.exe /S \"/D=C:\\a b\" \"\"", u"C:\\windows");
+    EXPECT_TRUE(run.started) << toUtf8(run.error);
+    EXPECT_EQ(run.exitCode, 42);
+    EXPECT_EQ(output(), "prefix=" + m_prefix.path() + "\nfolder=" + m_prefix.hostPath("windows") +
+                                "\narg=C:\\Program Files\\X\\u.exe\narg=/S\narg=/D=C:\\a "
+                                "b\narg=\n");
+}
+
+TEST_F(FakeWineTest, OtherArgumentsGoThroughABatchFileThatIsRemovedAfterwards)
+{
+    const ProgramRun run = programs().run(u"\"C:\\Program Files\\X\\u.exe\" /X=\"q r\" 50% a&b");
+    EXPECT_TRUE(run.started) << toUtf8(run.error);
+    EXPECT_EQ(run.exitCode, 42);
+    const std::string text = output();
+    EXPECT_NE(text.find("folder=" + m_prefix.hostPath("Program Files/X") + "\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("arg=cmd\narg=/c\narg=C:\\windows\\temp\\nimbra-start-"), std::string::npos)
+            << text;
+    EXPECT_NE(text.find("@\"C:\\Program Files\\X\\u.exe\" /X=\"q r\" 50%% a^&b\r\n"
+                        "@exit /b %errorlevel%\r\n"),
+              std::string::npos)
+            << text;
+    EXPECT_TRUE(std::filesystem::is_empty(m_prefix.hostPath("windows/temp")));
+}
+
+TEST_F(FakeWineTest, DetachedStartReturnsAtOnce)
+{
+    const ProgramRun run = programs().startDetached(u"tool.exe -x");
+    EXPECT_TRUE(run.started) << toUtf8(run.error);
+    EXPECT_EQ(run.exitCode, -1);
+    for (int tries = 0; tries < 100 && output().find("arg=-x") == std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(output().find("arg=C:\\windows\\system32\\tool.exe\narg=-x\n"), std::string::npos);
 }
 
 } // namespace

@@ -86,6 +86,11 @@ public:
 
     // Removes the subfolder of that name if it is empty and not a link. False when it stays.
     virtual bool removeSubfolder(std::u16string_view name) const = 0;
+
+    // Whether deletions here can happen at all: false for a folder that, with every link on the
+    // way resolved, lies outside the machine's own folder (a drive such as Wine's Z:, a link to
+    // the host's files). Such a folder is read, and every deletion in it is refused.
+    virtual bool changeable() const = 0;
 };
 
 // The file system of the machine, addressed by Windows paths ("C:\users\me\Temp", either
@@ -103,10 +108,12 @@ public:
     // described as itself, as Folder::list shows it; a drive root has an empty name.
     virtual std::optional<DirectoryEntry> entry(std::u16string_view windowsPath) const = 0;
 
-    // Deletes a file or link (DeleteFileW); folders and read-only files stay. False when it stays.
+    // Deletes a file or link (DeleteFileW); folders and read-only files stay. False when it stays,
+    // and always when the path is not changeable().
     virtual bool deleteFile(std::u16string_view windowsPath) const = 0;
 
-    // Removes an empty folder (RemoveDirectoryW), never a link. False when it stays.
+    // Removes an empty folder (RemoveDirectoryW), never a link. False when it stays, and always
+    // when the path is not changeable().
     virtual bool removeDirectory(std::u16string_view windowsPath) const = 0;
 
     // Moves a file to the desktop's home trash, as the shell deletes a file with undo
@@ -114,6 +121,16 @@ public:
     // place. Only a plain file inside the machine's own folder goes; false, with the file where it
     // was, for anything else or when the trash cannot take it.
     virtual bool recycleFile(std::u16string_view windowsPath) const = 0;
+
+    // Whether what a path names may be changed or deleted: true when the folder holding it, with
+    // every link on the way resolved, is the machine's own folder or lies inside it. Everything
+    // else is only read. A caller that changes a file by its host path (a database it edits) asks
+    // this first.
+    virtual bool changeable(std::u16string_view windowsPath) const = 0;
+
+    // The path with every link on the way resolved, as the drive holding the result names it;
+    // empty when the path leads nowhere or outside the machine's folder.
+    virtual std::u16string resolvedPath(std::u16string_view windowsPath) const = 0;
 
     // The host path of a Windows path: each existing component matched without regard to case,
     // the rest kept as written. Empty when the path's drive has no root.

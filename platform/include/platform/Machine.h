@@ -60,7 +60,9 @@ public:
     // The Windows user name of the person using the machine.
     virtual std::u16string userName() const = 0;
 
-    // A short human-readable text naming where the machine lives (for example the prefix folder).
+    // A short human-readable text naming where the machine lives (for example the prefix folder),
+    // for display only. Which paths lie inside the machine, and may be changed, is for
+    // FileSystem::changeable() to say.
     virtual std::string location() const = 0;
 
     // The current machine. Only valid after install().

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,19 @@ std::u16string fromUtf8(std::string_view utf8);
 
 // Converts UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view utf16);
+
+// A host file name as a Windows name, keeping every byte: valid UTF-8 is decoded, and each byte
+// that is not part of valid UTF-8 becomes the lone surrogate U+DC00 + byte, which no valid UTF-16
+// text holds. hostName() gives the same bytes back, so a listed name always names its own file.
+std::u16string fromHostName(std::string_view bytes);
+
+// The host bytes of a name fromHostName() made (or of any valid UTF-16 text); empty when the name
+// holds another lone surrogate, which no host name gives.
+std::optional<std::string> hostName(std::u16string_view name);
+
+// A name made fit for one line of text: the bytes fromHostName() kept are written "\xNN", control
+// characters "\n", "\r", "\t" or "\xNN", and a backslash stays as it is.
+std::u16string printableName(std::u16string_view name);
 
 // Converts a plain ASCII literal or any narrow UTF-8 text to UTF-16 (shorthand for fromUtf8).
 inline std::u16string u16(std::string_view utf8)
