@@ -469,6 +469,11 @@ void PreferenceDialogTest::translateReachesWindowAndPages()
     QVERIFY(analyze);
     QCOMPARE(analyze->text(), QString("DiskWidget:Analyze"));
     for (int index = 0; index < stack->count(); ++index) {
+        // The Startup page's form: its buttons' texts are translated in the form's context.
+        if (const auto *add = stack->widget(index)->findChild<QPushButton *>("pushButtonAdd")) {
+            QCOMPARE(add->text(), QString("StartupWidget:Add"));
+            continue;
+        }
         if (pageClasses[index] == "DiskWidgetPage")
             continue;
         const auto *name = stack->widget(index)->findChild<QLabel *>("labelPageName");
