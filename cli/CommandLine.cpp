@@ -7,6 +7,7 @@
 #include "MachineCommand.h"
 #include "ProgramsCommand.h"
 #include "RegistryCommand.h"
+#include "StartupCommand.h"
 
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<MachineCommand>());
     commands.push_back(std::make_unique<ProgramsCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());
+    commands.push_back(std::make_unique<StartupCommand>());
     return commands;
 }
 

@@ -1,29 +1,225 @@
 #include "StartupWidgetPage.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "StartupAddDialog.h"
+#include "StartupEditDialog.h"
+#include "ui_StartupWidget.h"
+
+#include <StartupCatalogue.h>
+
+#include <QMessageBox>
+#include <QTreeWidget>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 3> columnWidths{220, 410, 80};
+
+QString questionText(const QString &question)
+{
+    return QStringLiteral("<p style=\"color:rgb(70,113,156)\">") + question +
+           QStringLiteral("<br/><br/><br/><br/></p>");
+}
+
+void addSectionRows(QTreeWidget *tree, const StartupSection &section)
+{
+    auto *sectionRow = new QTreeWidgetItem(tree, QStringList{section.text});
+    for (const StartupEntry &entry : section.entries)
+        new QTreeWidgetItem(sectionRow, QStringList{entry.name, entry.path, entry.args});
+}
+
+} // namespace
 
 StartupWidgetPage::StartupWidgetPage(QWidget *parent)
     : QWidget(parent)
-    , m_nameLabel(new QLabel(this))
+    , m_ui(std::make_unique<Ui::StartupWidget>())
 {
-    m_nameLabel->setObjectName("labelPageName");
-    m_nameLabel->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_nameLabel);
-    translate();
+    m_ui->setupUi(this);
+    for (int column = 0; column < static_cast<int>(columnWidths.size()); ++column)
+        m_ui->treeWidget->setColumnWidth(column, columnWidths[column]);
 
+    connect(m_ui->treeWidget, &QTreeWidget::itemSelectionChanged, this,
+            &StartupWidgetPage::updateBtnState);
+    connect(m_ui->pushButtonAdd, &QPushButton::clicked, this, &StartupWidgetPage::on_add);
+    connect(m_ui->pushButtonEdit, &QPushButton::clicked, this, &StartupWidgetPage::on_edit);
+    connect(m_ui->pushButtonDelete, &QPushButton::clicked, this, &StartupWidgetPage::on_remove);
+    connect(m_ui->pushButtonRun, &QPushButton::clicked, this, &StartupWidgetPage::on_run);
+    connect(m_ui->pushButtonRefresh, &QPushButton::clicked, this, &StartupWidgetPage::loadData);
     // Connected by name: the page knows nothing of the window's class.
     if (parent && parent->metaObject()->indexOfSignal("sig_translate()") >= 0)
         connect(parent, SIGNAL(sig_translate()), this, SLOT(translate()));
+    updateBtnState();
+}
+
+StartupWidgetPage::~StartupWidgetPage() = default;
+
+void StartupWidgetPage::setQuestion(Question question)
+{
+    m_question = std::move(question);
+}
+
+void StartupWidgetPage::setNotice(Notice notice)
+{
+    m_notice = std::move(notice);
+}
+
+QTreeWidgetItem *StartupWidgetPage::selectedEntry() const
+{
+    const QTreeWidget *tree = m_ui->treeWidget;
+    for (int section = 0; section < tree->topLevelItemCount(); ++section) {
+        const QTreeWidgetItem *sectionRow = tree->topLevelItem(section);
+        for (int entry = 0; entry < sectionRow->childCount(); ++entry) {
+            if (sectionRow->child(entry)->isSelected())
+                return sectionRow->child(entry);
+        }
+    }
+    return nullptr;
+}
+
+void StartupWidgetPage::loadRunKeySection(const QString &keyPath)
+{
+    const StartupSection section = StartupCatalogue::loadRunKeySection(keyPath);
+    if (!section.entries.isEmpty())
+        addSectionRows(m_ui->treeWidget, section);
+}
+
+void StartupWidgetPage::loadFolderSection(const QString &folderPath)
+{
+    addSectionRows(m_ui->treeWidget, StartupCatalogue::loadFolderSection(folderPath));
 }
 
 void StartupWidgetPage::loadData()
 {
     ++m_loadCount;
+    m_ui->treeWidget->clear();
+    for (const QString &keyPath : StartupCatalogue::runKeySections())
+        loadRunKeySection(keyPath);
+    for (const QString &folderPath : StartupCatalogue::folderSections())
+        loadFolderSection(folderPath);
+    m_ui->treeWidget->expandAll();
+    updateBtnState();
+}
+
+void StartupWidgetPage::updateBtnState()
+{
+    const bool entrySelected = selectedEntry() != nullptr;
+    m_ui->pushButtonAdd->setEnabled(true);
+    m_ui->pushButtonRefresh->setEnabled(true);
+    m_ui->pushButtonEdit->setEnabled(entrySelected);
+    m_ui->pushButtonDelete->setEnabled(entrySelected);
+    m_ui->pushButtonRun->setEnabled(entrySelected);
+}
+
+void StartupWidgetPage::on_add()
+{
+    StartupAddDialog dialog(this);
+    dialog.exec();
+}
+
+void StartupWidgetPage::on_edit()
+{
+    const QTreeWidgetItem *entry = selectedEntry();
+    if (!entry)
+        return;
+    StartupEditDialog dialog(entry->text(1), entry->text(2), this);
+    dialog.exec();
+}
+
+void StartupWidgetPage::on_remove()
+{
+    const QTreeWidgetItem *entry = selectedEntry();
+    if (!entry ||
+        !ask(QMessageBox::Warning, tr("Are you sure you want to remove the start program?")))
+        return;
+    // The row goes with the reload; keep its texts.
+    const QString section = entry->parent()->text(0);
+    const QString name = entry->text(0);
+    const StartupOutcome outcome = StartupCatalogue::remove(section, name);
+    loadData();
+    tell(outcome);
+}
+
+void StartupWidgetPage::on_run()
+{
+    const QTreeWidgetItem *entry = selectedEntry();
+    if (!entry || !ask(QMessageBox::Information, tr("Are you sure you want to run the program?")))
+        return;
+    tell(StartupCatalogue::run(entry->text(1), entry->text(2)));
+}
+
+void StartupWidgetPage::slot_add_save(QString section, QString name, QString path, QString args)
+{
+    const StartupOutcome outcome = StartupCatalogue::add(section, name, path, args);
+    if (outcome.done())
+        loadData();
+    tell(outcome);
+}
+
+void StartupWidgetPage::slot_edit_save(QString path, QString args)
+{
+    const QTreeWidgetItem *entry = selectedEntry();
+    if (!entry)
+        return;
+    const StartupOutcome outcome =
+            StartupCatalogue::edit(entry->parent()->text(0), entry->text(0), path, args);
+    if (outcome.done())
+        loadData();
+    tell(outcome);
 }
 
 void StartupWidgetPage::translate()
 {
-    m_nameLabel->setText(tr("Startup Manager"));
+    m_ui->retranslateUi(this);
+}
+
+bool StartupWidgetPage::ask(int icon, const QString &question)
+{
+    const QString text = questionText(question);
+    if (m_question)
+        return m_question(icon, text);
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), tr("Startup Manager"), text,
+                    QMessageBox::Yes | QMessageBox::No, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setTextFormat(Qt::RichText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void StartupWidgetPage::tell(const StartupOutcome &outcome)
+{
+    using Status = StartupOutcome::Status;
+    QString text;
+    switch (outcome.status) {
+    case Status::Done:
+        return;
+    case Status::UnknownSection:
+        text = tr("The entry's section is not one the startup list knows.");
+        break;
+    case Status::NoSuchKey:
+        text = tr("The registry key %1 does not exist, so nothing was written.");
+        break;
+    case Status::NoSuchEntry:
+        text = tr("The entry is no longer there; the list has been read again.");
+        break;
+    case Status::ReadOnly:
+        text = tr("The registry cannot be changed now: %1");
+        break;
+    case Status::BackupFailed:
+        text = tr("The entry was not removed, because its backup could not be written: %1");
+        break;
+    case Status::Failed:
+        text = tr("The change could not be made: %1");
+        break;
+    case Status::NotStarted:
+        text = tr("The program could not be started: %1");
+        break;
+    }
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(outcome.detail);
+    if (m_notice) {
+        m_notice(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, tr("Startup Manager"), text, QMessageBox::Ok, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.exec();
 }

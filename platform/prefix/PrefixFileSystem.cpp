@@ -10,6 +10,10 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -79,23 +83,86 @@ std::optional<std::string> readLink(const std::string &path)
 
 // The first entry of the folder, in listing order, whose name equals the given one without
 // regard to case.
+// The names of folders as listed, folded for comparing without regard to case, kept by the
+// folder's device and inode while its modification and change times stay what they were. Looking
+// a name up without regard to case reads the whole folder; the registry cleaner does that tens of
+// thousands of times in the same few folders. A listing is kept only when the folder's entries
+// had not changed for two seconds when it was read: the file system's clock is coarse, so a change
+// made in the same tick as the listing could leave the times as they were.
+class FolderNameCache
+{
+public:
+    std::optional<std::string> find(const std::string &folder, std::u16string_view name)
+    {
+        struct stat status
+        {};
+        if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return std::nullopt;
+        const std::u16string folded = foldCase(name);
+        const Key key{status.st_dev, status.st_ino};
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto found = m_listings.find(key);
+            if (found != m_listings.end() && sameTime(found->second.modified, status.st_mtim) &&
+                sameTime(found->second.changed, status.st_ctim))
+                return lookUp(found->second, folded);
+        }
+        Listing listing{status.st_mtim, status.st_ctim, {}};
+        DIR *directory = ::opendir(folder.c_str());
+        if (!directory)
+            return std::nullopt;
+        while (const dirent *item = ::readdir(directory)) {
+            const std::string_view candidate = item->d_name;
+            if (candidate == "." || candidate == "..")
+                continue;
+            // The first in listing order wins, as Wine takes it.
+            listing.names.emplace(foldCase(fromHostName(candidate)), std::string(candidate));
+        }
+        ::closedir(directory);
+        std::optional<std::string> result = lookUp(listing, folded);
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (now.tv_sec - status.st_mtim.tv_sec >= 2) {
+            const std::lock_guard lock(m_mutex);
+            if (m_listings.size() >= maximumFolders)
+                m_listings.clear();
+            m_listings.insert_or_assign(key, std::move(listing));
+        }
+        return result;
+    }
+
+private:
+    static constexpr std::size_t maximumFolders = 4096;
+
+    using Key = std::pair<dev_t, ino_t>;
+    struct Listing
+    {
+        timespec modified;
+        timespec changed;
+        std::unordered_map<std::u16string, std::string> names;
+    };
+
+    static bool sameTime(const timespec &a, const timespec &b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+
+    static std::optional<std::string> lookUp(const Listing &listing, const std::u16string &folded)
+    {
+        const auto found = listing.names.find(folded);
+        if (found == listing.names.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    std::mutex m_mutex;
+    std::map<Key, Listing> m_listings;
+};
+
 std::optional<std::string> findIgnoringCase(const std::string &folder, std::u16string_view name)
 {
-    DIR *directory = ::opendir(folder.c_str());
-    if (!directory)
-        return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent *item = ::readdir(directory)) {
-        const std::string_view candidate = item->d_name;
-        if (candidate == "." || candidate == "..")
-            continue;
-        if (equalsIgnoreCase(fromHostName(candidate), name)) {
-            found = std::string(candidate);
-            break;
-        }
-    }
-    ::closedir(directory);
-    return found;
+    static FolderNameCache cache;
+    return cache.find(folder, name);
 }
 
 // A Windows path taken apart: the drive and the components after "." and ".." are resolved

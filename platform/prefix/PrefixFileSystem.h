@@ -32,6 +32,7 @@ public:
     std::optional<DirectoryEntry> entry(std::u16string_view windowsPath) const override;
     bool deleteFile(std::u16string_view windowsPath) const override;
     bool removeDirectory(std::u16string_view windowsPath) const override;
+    bool recycleFile(std::u16string_view windowsPath) const override; // PrefixFileRecycle.cpp
     bool changeable(std::u16string_view windowsPath) const override;
     std::u16string resolvedPath(std::u16string_view windowsPath) const override;
     std::string hostPath(std::u16string_view windowsPath) const override;

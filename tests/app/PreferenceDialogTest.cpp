@@ -488,6 +488,11 @@ void PreferenceDialogTest::translateReachesWindowAndPages()
     QVERIFY(remove);
     QCOMPARE(remove->text(), QString("UninstallWidget:Remove Entry"));
     for (int index = 0; index < stack->count(); ++index) {
+        // The Startup page's form: its buttons' texts are translated in the form's context.
+        if (const auto *add = stack->widget(index)->findChild<QPushButton *>("pushButtonAdd")) {
+            QCOMPARE(add->text(), QString("StartupWidget:Add"));
+            continue;
+        }
         if (pageClasses[index] == "DiskWidgetPage")
             continue;
         // Pages with forms of their own: their first caption is translated.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <ostream>
 
 // Readable table rows in test names and failure messages.
@@ -291,6 +293,22 @@ TEST_F(PathChecksTest, SearchPathAndLongNames)
     EXPECT_EQ(longPathName("c:\\program files\\missing.exe"), "");
     EXPECT_EQ(expandEnvStrings("%windir%\\x").toLower(), "c:\\windows\\x");
     EXPECT_EQ(expandEnvStrings(QString(1100, 'a')), "");
+}
+
+TEST_F(PathChecksTest, ChangesInAListedFolderShowAtOnce)
+{
+    // An old folder, whose listing the file system keeps for names in another case.
+    s_prefix->writeFile("Old Folder/First.txt");
+    s_prefix->setAge("Old Folder", std::chrono::hours(1));
+    EXPECT_TRUE(fileRefExists("c:\\old folder\\first.txt"));
+    EXPECT_FALSE(fileRefExists("c:\\old folder\\second.txt"));
+
+    s_prefix->writeFile("Old Folder/Second.TXT");
+    EXPECT_TRUE(fileRefExists("c:\\old folder\\second.txt"));
+    s_prefix->setAge("Old Folder", std::chrono::hours(1));
+    EXPECT_TRUE(fileRefExists("c:\\old folder\\first.txt"));
+    ASSERT_EQ(std::remove(s_prefix->hostPath("Old Folder/First.txt").c_str()), 0);
+    EXPECT_FALSE(fileRefExists("c:\\old folder\\first.txt"));
 }
 
 TEST_F(PathChecksTest, ShortcutTargets)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -42,4 +44,20 @@ inline ProcessOutput runInPrefix(const QString &prefix, const QString &program,
     output.out = QString::fromUtf8(process.readAllStandardOutput());
     output.err = QString::fromUtf8(process.readAllStandardError());
     return output;
+}
+
+// Makes a copy of a wineboot prefix at copy for one test to change: the registry files are real
+// copies (Wine rewrites a file with several names in place), drive_c is hard-linked (new files
+// stay the copy's own), and Debian's server folder name is left behind, so each copy gets a
+// server of its own. False when a step failed.
+inline bool copyWinePrefix(const QString &fresh, const QString &copy)
+{
+    if (!QDir().mkpath(copy))
+        return false;
+    for (const char *file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"}) {
+        if (!QFile::copy(fresh + "/" + file, copy + "/" + file))
+            return false;
+    }
+    return runInPrefix(copy, "cp", {"-a", fresh + "/dosdevices", copy}).status == 0 &&
+           runInPrefix(copy, "cp", {"-al", fresh + "/drive_c", copy}).status == 0;
 }

@@ -116,6 +116,12 @@ public:
     // when the path is not changeable().
     virtual bool removeDirectory(std::u16string_view windowsPath) const = 0;
 
+    // Moves a file to the desktop's home trash, as the shell deletes a file with undo
+    // (SHFileOperationW FO_DELETE with FOF_ALLOWUNDO under Wine), with an info file that names its
+    // place. Only a plain file inside the machine's own folder goes; false, with the file where it
+    // was, for anything else or when the trash cannot take it.
+    virtual bool recycleFile(std::u16string_view windowsPath) const = 0;
+
     // Whether what a path names may be changed or deleted: true when the folder holding it, with
     // every link on the way resolved, is the machine's own folder or lies inside it. Everything
     // else is only read. A caller that changes a file by its host path (a database it edits) asks

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class StartupAddDialogUI;
+}
+
+// Collects a new run-key entry: the section, the value name, the program and its arguments. It
+// changes nothing itself; Save hands the input to the page through signal_add_save().
+class StartupAddDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The parent is the Startup page, whose slot_add_save() receives the input.
+    explicit StartupAddDialog(QWidget *parent);
+    ~StartupAddDialog() override;
+
+    // Chooses a program file and returns its path, empty when cancelled. By default the standard
+    // open-file dialog; tests choose in its place.
+    using FileChooser = std::function<QString()>;
+    void setFileChooser(FileChooser chooser);
+
+signals:
+    void signal_add_save(QString section, QString name, QString path, QString args);
+
+public slots:
+    void slotchange(QString str);
+    void on_selectFile();
+    void on_save();
+
+private:
+    std::unique_ptr<Ui::StartupAddDialogUI> m_ui;
+    FileChooser m_fileChooser;
+};

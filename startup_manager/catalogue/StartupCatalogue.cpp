@@ -1,0 +1,297 @@
+#include "StartupCatalogue.h"
+
+#include <reference_checks/PathChecks.h>
+#include <reference_checks/RegistryBackup.h>
+#include <reference_checks/RegistryKey.h>
+
+#include <platform/FileSystem.h>
+#include <platform/Machine.h>
+#include <platform/Programs.h>
+#include <platform/Registry.h>
+#include <platform/ShellFolders.h>
+#include <platform/ShellLinks.h>
+
+#include <QVariant>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Kind = StartupSection::Kind;
+using Status = StartupOutcome::Status;
+
+const QString linkSuffix = QStringLiteral(".lnk");
+const QString hiddenName = QStringLiteral("qupdate");
+
+StartupOutcome outcome(Status status, const QString &detail = QString())
+{
+    return {status, detail};
+}
+
+std::u16string toU16(const QString &text)
+{
+    return text.toStdU16String();
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('\\')) ? folder + name : folder + QLatin1Char('\\') + name;
+}
+
+const StartupEntry *findEntry(const StartupSection &section, const QString &name)
+{
+    const auto matches = [&](const StartupEntry &entry) {
+        return entry.name.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const auto found = std::find_if(section.entries.cbegin(), section.entries.cend(), matches);
+    return found == section.entries.cend() ? nullptr : &*found;
+}
+
+QString readOnlyReason()
+{
+    return registryReadOnlyReason(platform::Machine::current().registry());
+}
+
+// Stores a command text in a value of an existing run key, keeping an expandable value
+// expandable. Nothing is created: a missing key is reported.
+StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const QString &text)
+{
+    const QString reason = readOnlyReason();
+    if (!reason.isEmpty())
+        return outcome(Status::ReadOnly, reason);
+    const RegistryPath path = parseRegistryPath(keyPath);
+    std::unique_ptr<platform::RegistryKey> key;
+    if (platform::Machine::current().registry().open(path.hive, toU16(path.subPath()), key) !=
+        platform::RegistryStatus::Success)
+        return outcome(Status::NoSuchKey, keyPath);
+    platform::RegistryValue old;
+    const bool expandable = key->value(toU16(name), old) == platform::RegistryStatus::Success &&
+                            old.type == platform::RegExpandSz;
+    const platform::RegistryStatus status = key->setValue(
+            toU16(name), platform::registryString(toU16(text), expandable ? platform::RegExpandSz
+                                                                          : platform::RegSz));
+    if (status != platform::RegistryStatus::Success)
+        return outcome(Status::Failed, QStringLiteral("the registry answered with error %1")
+                                               .arg(static_cast<int>(status)));
+    return outcome(Status::Done);
+}
+
+} // namespace
+
+QStringList StartupCatalogue::runKeySections()
+{
+    static const QStringList keyNames{
+            QStringLiteral("Policies\\Explorer\\Run"),
+            QStringLiteral("RunServicesOnce"),
+            QStringLiteral("RunServices"),
+            QStringLiteral("RunOnceEx"),
+            QStringLiteral("RunOnce\\Setup"),
+            QStringLiteral("RunOnce"),
+            QStringLiteral("RunEx"),
+            QStringLiteral("Run"),
+    };
+    QStringList sections;
+    for (const QString &hive :
+         {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("HKEY_CURRENT_USER")}) {
+        for (const QString &keyName : keyNames)
+            sections.append(hive +
+                            QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\") +
+                            keyName);
+    }
+    return sections;
+}
+
+QStringList StartupCatalogue::folderSections()
+{
+    if (!platform::Machine::hasCurrent())
+        return {QString(), QString()};
+    return {specialFolderPath(platform::csidl::Startup),
+            specialFolderPath(platform::csidl::CommonStartup)};
+}
+
+QList<StartupSection> StartupCatalogue::load()
+{
+    QList<StartupSection> sections;
+    for (const QString &keyPath : runKeySections()) {
+        StartupSection section = loadRunKeySection(keyPath);
+        if (!section.entries.isEmpty())
+            sections.append(std::move(section));
+    }
+    for (const QString &folderPath : folderSections())
+        sections.append(loadFolderSection(folderPath));
+    return sections;
+}
+
+StartupSection StartupCatalogue::loadRunKeySection(const QString &keyPath)
+{
+    StartupSection section{Kind::RunKey, keyPath, {}};
+    if (keyPath.isEmpty() || !platform::Machine::hasCurrent())
+        return section;
+    const RegistryKey key(keyPath);
+    if (key.status() != RegistryKey::NoError)
+        return section;
+    for (const QString &name : key.childKeys()) {
+        // Only string values hold command lines; the bytes of other types are no text.
+        const QVariant value = key.value(name);
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString command = value.toString();
+        if (command.isEmpty())
+            continue;
+        QString path;
+        QString args;
+        if (!commandTargetExists(command, path, args, ResultCase::AsWritten) &&
+            !splitCommandLine(command, path, args, ResultCase::AsWritten))
+            continue;
+        if (isHiddenName(name, Kind::RunKey))
+            continue;
+        section.entries.append({name, path, args});
+    }
+    return section;
+}
+
+StartupSection StartupCatalogue::loadFolderSection(const QString &folderPath)
+{
+    StartupSection section{Kind::Folder, folderPath, {}};
+    if (folderPath.isEmpty() || !platform::Machine::hasCurrent())
+        return section;
+    const std::unique_ptr<platform::Folder> folder =
+            platform::Machine::current().fileSystem().openFolder(toU16(folderPath));
+    if (!folder)
+        return section;
+    for (const platform::DirectoryEntry &listed : folder->list(u"*")) {
+        const QString name = QString::fromStdU16String(listed.name);
+        if (listed.isDirectory() || !name.endsWith(linkSuffix, Qt::CaseInsensitive))
+            continue;
+        QString target;
+        QString args;
+        if (!shortcutTargetExists(joinPath(folderPath, name), target, args))
+            continue;
+        if (isHiddenName(name, Kind::Folder))
+            continue;
+        section.entries.append({name, target, args});
+    }
+    return section;
+}
+
+std::optional<StartupSection> StartupCatalogue::findSection(const QString &text)
+{
+    if (!platform::Machine::hasCurrent())
+        return std::nullopt;
+    QString wanted = text.trimmed();
+    while (wanted.size() > 1 && wanted.endsWith(QLatin1Char('\\')))
+        wanted.chop(1);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const QString &keyPath : runKeySections()) {
+        if (keyPath.compare(wanted, Qt::CaseInsensitive) == 0)
+            return loadRunKeySection(keyPath);
+    }
+    for (const QString &folderPath : folderSections()) {
+        if (!folderPath.isEmpty() && folderPath.compare(wanted, Qt::CaseInsensitive) == 0)
+            return loadFolderSection(folderPath);
+    }
+    return std::nullopt;
+}
+
+bool StartupCatalogue::isHiddenName(const QString &name, StartupSection::Kind kind)
+{
+    QString bareName = name;
+    if (kind == Kind::Folder && bareName.endsWith(linkSuffix, Qt::CaseInsensitive))
+        bareName.chop(linkSuffix.size());
+    return bareName.compare(hiddenName, Qt::CaseInsensitive) == 0;
+}
+
+QString StartupCatalogue::commandText(const QString &path, const QString &args)
+{
+    const QString program =
+            path.startsWith(QLatin1Char('"')) ? path : QLatin1Char('"') + path + QLatin1Char('"');
+    return program + QLatin1Char(' ') + args;
+}
+
+StartupOutcome StartupCatalogue::add(const QString &section, const QString &name,
+                                     const QString &path, const QString &args)
+{
+    const std::optional<StartupSection> found = findSection(section);
+    if (!found)
+        return outcome(Status::UnknownSection, section);
+    if (found->kind != Kind::RunKey)
+        return outcome(Status::Failed,
+                       QStringLiteral("new entries go into run keys, not into Startup folders"));
+    if (path.isEmpty())
+        return outcome(Status::Failed, QStringLiteral("no program was given"));
+    return writeRunValue(found->text, name, commandText(path, args));
+}
+
+StartupOutcome StartupCatalogue::edit(const QString &section, const QString &name,
+                                      const QString &path, const QString &args)
+{
+    const std::optional<StartupSection> found = findSection(section);
+    if (!found)
+        return outcome(Status::UnknownSection, section);
+    const StartupEntry *entry = findEntry(*found, name);
+    if (!entry)
+        return outcome(Status::NoSuchEntry, name);
+    if (path.isEmpty())
+        return outcome(Status::Failed, QStringLiteral("no program was given"));
+    if (found->kind == Kind::RunKey)
+        return writeRunValue(found->text, entry->name, commandText(path, args));
+
+    // A link keeps its working folder, icon and description; only what it starts changes.
+    const platform::ShellLinks &links = platform::Machine::current().shellLinks();
+    const std::u16string linkPath = toU16(joinPath(found->text, entry->name));
+    std::optional<platform::ShellLink> link = links.read(linkPath);
+    if (!link)
+        return outcome(Status::Failed, QStringLiteral("the link cannot be read"));
+    link->targetPath = toU16(unquotePath(path.trimmed()));
+    link->arguments = toU16(args);
+    if (!links.write(linkPath, *link))
+        return outcome(Status::Failed,
+                       QStringLiteral("the link cannot be written; its program must be a full "
+                                      "Windows path such as C:\\Folder\\Program.exe"));
+    return outcome(Status::Done);
+}
+
+StartupOutcome StartupCatalogue::remove(const QString &section, const QString &name)
+{
+    const std::optional<StartupSection> found = findSection(section);
+    if (!found)
+        return outcome(Status::UnknownSection, section);
+    const StartupEntry *entry = findEntry(*found, name);
+    if (!entry)
+        return outcome(Status::NoSuchEntry, name);
+
+    if (found->kind == Kind::Folder) {
+        if (!platform::Machine::current().fileSystem().recycleFile(
+                    toU16(joinPath(found->text, entry->name))))
+            return outcome(Status::Failed,
+                           QStringLiteral("the link could not be moved to the trash"));
+        return outcome(Status::Done);
+    }
+
+    const QString reason = readOnlyReason();
+    if (!reason.isEmpty())
+        return outcome(Status::ReadOnly, reason);
+    const RegistryDeletionOutcome deleted = deleteWithBackup(
+            {RegistryDeletion::value(found->text, entry->name)}, QStringLiteral("startup"));
+    if (!deleted.failure.isEmpty())
+        return outcome(Status::BackupFailed, deleted.failure);
+    if (!deleted.allGone())
+        return outcome(Status::Failed, QStringLiteral("the value could not be deleted"));
+    return outcome(Status::Done, deleted.backupFile);
+}
+
+StartupOutcome StartupCatalogue::run(const QString &path, const QString &args)
+{
+    if (path.isEmpty())
+        return outcome(Status::NotStarted, QStringLiteral("no program was given"));
+    if (!platform::Machine::hasCurrent())
+        return outcome(Status::NotStarted, QStringLiteral("no Wine prefix is open"));
+    // The program takes its arguments apart from the command line itself, as on Windows.
+    const platform::ProgramRun started =
+            platform::Machine::current().programs().startDetached(toU16(commandText(path, args)));
+    if (!started.started)
+        return outcome(Status::NotStarted, QString::fromStdU16String(started.error));
+    return outcome(Status::Done);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One startup entry as the catalogue lists it: a run-key value or a link of a Startup folder.
+// The texts keep the letter case the registry or the link holds.
+struct StartupEntry
+{
+    QString name; // the value name, or the link's file name with its ".lnk" extension
+    QString path; // the program, with the quotes the command line gave it
+    QString args; // the argument text after the program
+
+    bool operator==(const StartupEntry &) const = default;
+};
+
+// One place that holds startup entries: a run key, named by its key path, or a Startup folder,
+// named by its Windows path.
+struct StartupSection
+{
+    enum class Kind { RunKey, Folder };
+
+    Kind kind = Kind::RunKey;
+    QString text;
+    QList<StartupEntry> entries;
+};
+
+// How a change or a start went. Everything but Done leaves the registry and the folders as they
+// were.
+struct StartupOutcome
+{
+    enum class Status {
+        Done,
+        UnknownSection, // the text names no section of the catalogue
+        NoSuchKey,      // the run key does not exist; it is never created
+        NoSuchEntry,    // no listed entry of that name in the section
+        ReadOnly,       // the registry cannot be changed now (detail says why)
+        BackupFailed,   // the backup of what was to be removed could not be written
+        Failed,         // the change could not be made
+        NotStarted,     // the program could not be started
+    };
+
+    Status status = Status::Done;
+    QString detail; // for the user: why, or where the backup went
+
+    bool done() const { return status == Status::Done; }
+};
+
+// The programs the machine starts at log-on: the values of sixteen run keys and the links of the
+// two Startup folders. Only entries whose program is found are listed, and never one named
+// "qupdate". The catalogue holds nothing between calls: every call reads the current machine.
+class StartupCatalogue final
+{
+public:
+    // The run-key sections, in the order they are read and offered for new entries.
+    static QStringList runKeySections();
+
+    // The user's Startup folder, then that of all users (empty texts when the machine has none).
+    static QStringList folderSections();
+
+    // Every section in catalogue order: run keys that have at least one listed entry, then the two
+    // folder sections, which are always there.
+    static QList<StartupSection> load();
+
+    // The listed entries of one run key; none when the key cannot be opened.
+    static StartupSection loadRunKeySection(const QString &keyPath);
+
+    // The listed links of one folder, not recursive, in the order of the folder's listing.
+    static StartupSection loadFolderSection(const QString &folderPath);
+
+    // Which section a text names: a run key's path, matched without regard to case, or a Startup
+    // folder. Empty for anything else.
+    static std::optional<StartupSection> findSection(const QString &text);
+
+    // Whether an entry of that name is never listed: "qupdate", or a link "qupdate.lnk".
+    static bool isHiddenName(const QString &name, StartupSection::Kind kind);
+
+    // The command text stored for a program and its arguments: the program in double quotes
+    // unless it already begins with one, one blank, then the arguments (the blank also when they
+    // are empty).
+    static QString commandText(const QString &path, const QString &args);
+
+    // Stores a new run-key value, replacing one of the same name. The key must already exist.
+    static StartupOutcome add(const QString &section, const QString &name, const QString &path,
+                              const QString &args);
+
+    // Rewrites an entry's program and arguments: the run-key value, or the link's target and
+    // arguments.
+    static StartupOutcome edit(const QString &section, const QString &name, const QString &path,
+                               const QString &args);
+
+    // Removes an entry: a run-key value after a backup of it, or a link, which goes to the trash
+    // as the shell deletes it.
+    static StartupOutcome remove(const QString &section, const QString &name);
+
+    // Starts a program with its argument text, detached, as Windows starts the command line.
+    static StartupOutcome run(const QString &path, const QString &args);
+};

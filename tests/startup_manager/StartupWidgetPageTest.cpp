@@ -1,0 +1,300 @@
+// The Startup page and its dialogs on a small prefix: the tree the catalogue gives, the buttons'
+// states, the questions, the dialogs' Save rules and file choice, and what reaches the registry.
+
+#include "StartupTestSupport.h"
+
+#include <StartupAddDialog.h>
+#include <StartupEditDialog.h>
+#include <StartupWidgetPage.h>
+
+#include <reference_checks/RegistryKey.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+const QString userRun =
+        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+const std::string runValues =
+        "\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run] 1700000000\n"
+        "\"Tool\"=\"C:\\\\Tools\\\\Tool.EXE /Quiet\"\n";
+
+template<typename T>
+T *child(const QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+} // namespace
+
+class StartupWidgetPageTest final : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A prefix with one run-key entry, and a page on it that records questions and notices.
+    struct Fixture
+    {
+        Fixture()
+        {
+            prefix.prefix().writeFile("Tools/Tool.EXE");
+            prefix.writeUser(runValues);
+            prefix.reopen();
+            page.setQuestion([this](int icon, const QString &text) {
+                questions.append({icon, text});
+                return answer;
+            });
+            page.setNotice([this](const QString &text) { notices.append(text); });
+        }
+
+        QTreeWidget *tree() const { return child<QTreeWidget>(&page, "treeWidget"); }
+        QPushButton *button(const char *name) const { return child<QPushButton>(&page, name); }
+        QTreeWidgetItem *entryRow() const { return tree()->topLevelItem(0)->child(0); }
+
+        StartupPrefix prefix;
+        StartupWidgetPage page{nullptr};
+        QList<QPair<int, QString>> questions;
+        QStringList notices;
+        bool answer = false;
+    };
+
+private slots:
+    void formHasItsObjectsAndTexts()
+    {
+        Fixture fixture;
+        QCOMPARE(fixture.page.size(), QSize(833, 455));
+        QCOMPARE(fixture.tree()->headerItem()->text(0), QStringLiteral("Section"));
+        QCOMPARE(fixture.tree()->headerItem()->text(2), QStringLiteral("Arguments"));
+        QCOMPARE(fixture.tree()->columnWidth(1), 410);
+        QCOMPARE(fixture.button("pushButtonRun")->text(), QStringLiteral("Run "));
+        // Nothing is read before the main window shows the page.
+        QCOMPARE(fixture.tree()->topLevelItemCount(), 0);
+        QCOMPARE(fixture.page.loadCount(), 0);
+    }
+
+    void loadDataShowsSectionsAndEntriesExpanded()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        QTreeWidget *tree = fixture.tree();
+        QCOMPARE(tree->topLevelItemCount(), 3); // the run key and the two Startup folders
+        QCOMPARE(tree->topLevelItem(0)->text(0), userRun);
+        QVERIFY(tree->topLevelItem(0)->isExpanded());
+        QTreeWidgetItem *entry = fixture.entryRow();
+        QCOMPARE(entry->text(0), QStringLiteral("Tool"));
+        QCOMPARE(entry->text(1), QStringLiteral("C:\\Tools\\Tool.EXE"));
+        QCOMPARE(entry->text(2), QStringLiteral("/Quiet"));
+    }
+
+    void entryButtonsFollowTheSelectedEntryRow()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        const auto entryButtonsEnabled = [&] {
+            return fixture.button("pushButtonEdit")->isEnabled() &&
+                   fixture.button("pushButtonDelete")->isEnabled() &&
+                   fixture.button("pushButtonRun")->isEnabled();
+        };
+        QVERIFY(!entryButtonsEnabled());
+        fixture.tree()->topLevelItem(0)->setSelected(true);
+        QVERIFY(!fixture.button("pushButtonEdit")->isEnabled());
+        QVERIFY(fixture.page.selectedEntry() == nullptr);
+        fixture.entryRow()->setSelected(true);
+        QVERIFY(entryButtonsEnabled());
+        QCOMPARE(fixture.page.selectedEntry(), fixture.entryRow());
+        QVERIFY(fixture.button("pushButtonAdd")->isEnabled());
+        QVERIFY(fixture.button("pushButtonRefresh")->isEnabled());
+        // A reload empties the selection.
+        QTest::mouseClick(fixture.button("pushButtonRefresh"), Qt::LeftButton);
+        QCOMPARE(fixture.page.loadCount(), 2);
+        QVERIFY(!entryButtonsEnabled());
+    }
+
+    void answeringNoChangesNothing()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        const std::string before = fixture.prefix.topFile("user.reg");
+        QTest::mouseClick(fixture.button("pushButtonDelete"), Qt::LeftButton);
+        QTest::mouseClick(fixture.button("pushButtonRun"), Qt::LeftButton);
+        QCOMPARE(fixture.questions.size(), 2);
+        QCOMPARE(fixture.questions.at(0).first, int(QMessageBox::Warning));
+        QCOMPARE(
+                fixture.questions.at(0).second,
+                QStringLiteral("<p style=\"color:rgb(70,113,156)\">Are you sure you want to remove "
+                               "the start program?<br/><br/><br/><br/></p>"));
+        QCOMPARE(fixture.questions.at(1).first, int(QMessageBox::Information));
+        QVERIFY(fixture.questions.at(1).second.contains("run the program?"));
+        QCOMPARE(fixture.page.loadCount(), 1);
+        QCOMPARE(fixture.prefix.topFile("user.reg"), before);
+        QVERIFY(fixture.notices.isEmpty());
+    }
+
+    void answeringYesRemovesTheEntry()
+    {
+        Fixture fixture;
+        fixture.answer = true;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        QTest::mouseClick(fixture.button("pushButtonDelete"), Qt::LeftButton);
+        QCOMPARE(fixture.page.loadCount(), 2);
+        QCOMPARE(fixture.tree()->topLevelItemCount(), 2); // the run key has nothing left
+        fixture.prefix.reopen();
+        QVERIFY(RegistryKey(userRun).value("Tool").isNull());
+    }
+
+    void addToAMissingKeyTellsWhyAndWritesNothing()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        const std::string before = fixture.prefix.topFile("user.reg");
+        const QString runOnce = QString(userRun) + "Once";
+        fixture.page.slot_add_save(runOnce, "New", "C:\\Tools\\Tool.EXE", "");
+        QCOMPARE(fixture.notices.size(), 1);
+        QVERIFY(fixture.notices.first().contains(runOnce));
+        QCOMPARE(fixture.page.loadCount(), 1);
+        QCOMPARE(fixture.prefix.topFile("user.reg"), before);
+    }
+
+    void addDialogThroughThePageWritesTheEntry()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<StartupAddDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->size(), QSize(619, 270));
+            auto *sections = child<QComboBox>(dialog, "comboBoxSection");
+            QCOMPARE(sections->count(), 16);
+            QCOMPARE(sections->currentIndex(), 0);
+            sections->setCurrentIndex(15);
+            child<QLineEdit>(dialog, "lineEditName")->setText("Added");
+            child<QLineEdit>(dialog, "lineEditPath")->setText("c:\\tools\\tool.exe");
+            child<QLineEdit>(dialog, "lineEditAgrs")->setText("/x");
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButtonSave"), Qt::LeftButton);
+        });
+        QTest::mouseClick(fixture.button("pushButtonAdd"), Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(fixture.page.loadCount(), 2);
+        QTreeWidgetItem *added =
+                fixture.tree()->topLevelItem(0)->child(0); // names in registry order
+        QVERIFY(added);
+        QCOMPARE(added->text(0), QStringLiteral("Added"));
+        QCOMPARE(added->text(1), QStringLiteral("\"c:\\tools\\tool.exe\""));
+        QCOMPARE(added->text(2), QStringLiteral("/x"));
+    }
+
+    void editDialogThroughThePageRewritesTheEntry()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<StartupEditDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(child<QLineEdit>(dialog, "lineEditPath")->text(),
+                     QStringLiteral("C:\\Tools\\Tool.EXE"));
+            QCOMPARE(child<QLineEdit>(dialog, "lineEditAgrs")->text(), QStringLiteral("/Quiet"));
+            child<QLineEdit>(dialog, "lineEditAgrs")->setText("/Loud");
+            QTest::mouseClick(child<QPushButton>(dialog, "pushButtonSave"), Qt::LeftButton);
+        });
+        QTest::mouseClick(fixture.button("pushButtonEdit"), Qt::LeftButton);
+        fixture.prefix.reopen();
+        QCOMPARE(RegistryKey(userRun).value("Tool").toString(),
+                 QStringLiteral("\"C:\\Tools\\Tool.EXE\" /Loud"));
+    }
+
+    void addDialogSaveNeedsNameAndPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("neither") << ""
+                                 << "" << false;
+        QTest::newRow("name only") << "n"
+                                   << "" << false;
+        QTest::newRow("path only") << ""
+                                   << "c:\\x.exe" << false;
+        QTest::newRow("both") << "n"
+                              << "c:\\x.exe" << true;
+    }
+
+    void addDialogSaveNeedsNameAndPath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(bool, enabled);
+        StartupAddDialog dialog(nullptr);
+        auto *save = child<QPushButton>(&dialog, "pushButtonSave");
+        QVERIFY(!save->isEnabled());
+        child<QLineEdit>(&dialog, "lineEditName")->setText("first");
+        child<QLineEdit>(&dialog, "lineEditPath")->setText("first");
+        child<QLineEdit>(&dialog, "lineEditName")->setText(name);
+        child<QLineEdit>(&dialog, "lineEditPath")->setText(path);
+        QCOMPARE(save->isEnabled(), enabled);
+    }
+
+    void editDialogSaveNeedsAPath()
+    {
+        StartupEditDialog filled("C:\\a.exe", "", nullptr);
+        QCOMPARE(filled.size(), QSize(579, 186));
+        auto *save = child<QPushButton>(&filled, "pushButtonSave");
+        QVERIFY(save->isEnabled());
+        child<QLineEdit>(&filled, "lineEditPath")->clear();
+        QVERIFY(!save->isEnabled());
+        StartupEditDialog empty("", "/s", nullptr);
+        QVERIFY(!child<QPushButton>(&empty, "pushButtonSave")->isEnabled());
+    }
+
+    void chosenFileTakesBackslashesAndCancelEmptiesThePath()
+    {
+        StartupAddDialog add(nullptr);
+        QString chosen = "C:/Program Files/App/app.exe";
+        add.setFileChooser([&] { return chosen; });
+        child<QLineEdit>(&add, "lineEditName")->setText("n");
+        QTest::mouseClick(child<QPushButton>(&add, "pushButtonSelect"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(&add, "lineEditPath")->text(),
+                 QStringLiteral("C:\\Program Files\\App\\app.exe"));
+        QVERIFY(child<QPushButton>(&add, "pushButtonSave")->isEnabled());
+        chosen.clear();
+        QTest::mouseClick(child<QPushButton>(&add, "pushButtonSelect"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>(&add, "lineEditPath")->text().isEmpty());
+        QVERIFY(!child<QPushButton>(&add, "pushButtonSave")->isEnabled());
+
+        StartupEditDialog edit("C:\\old.exe", "", nullptr);
+        edit.setFileChooser([] { return QStringLiteral("/home/u/.wine/drive_c/x.exe"); });
+        QTest::mouseClick(child<QPushButton>(&edit, "pushButtonSelect"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(&edit, "lineEditPath")->text(),
+                 QStringLiteral("\\home\\u\\.wine\\drive_c\\x.exe"));
+    }
+
+    void saveEmitsTheInputAndCancelDiscardsIt()
+    {
+        StartupEditDialog dialog("C:\\a.exe", "/s", nullptr);
+        QSignalSpy saved(&dialog, &StartupEditDialog::signal_edit_save);
+        dialog.show();
+        QTest::mouseClick(child<QPushButton>(&dialog, "pushButtonCancel"), Qt::LeftButton);
+        QVERIFY(saved.isEmpty());
+        QVERIFY(!dialog.isVisible());
+        dialog.show();
+        QTest::mouseClick(child<QPushButton>(&dialog, "pushButtonSave"), Qt::LeftButton);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first(), (QVariantList{"C:\\a.exe", "/s"}));
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(StartupWidgetPageTest)
+#include "StartupWidgetPageTest.moc"
