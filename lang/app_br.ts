@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>Ajuda</translation>
+        <translation type="vanished">Ajuda</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>Computador</translation>
+        <translation type="vanished">Computador</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX e COM</translation>
+        <translation type="vanished">ActiveX e COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>Informações de aplicativos</translation>
+        <translation type="vanished">Informações de aplicativos</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>Caminhos de aplicativos</translation>
+        <translation type="vanished">Caminhos de aplicativos</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>Configurações de software</translation>
+        <translation type="vanished">Configurações de software</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>Inicialização</translation>
+        <translation type="vanished">Inicialização</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>Drivers do sistema</translation>
+        <translation type="vanished">Drivers do sistema</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>DLLs compartilhadas ausentes</translation>
+        <translation type="vanished">DLLs compartilhadas ausentes</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>Eventos de som</translation>
+        <translation type="vanished">Eventos de som</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>Listas de histórico</translation>
+        <translation type="vanished">Listas de histórico</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Fontes do Windows</translation>
+        <translation type="vanished">Fontes do Windows</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>Arquivos de ajuda</translation>
+        <translation type="vanished">Arquivos de ajuda</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>Extensões de arquivo não usadas</translation>
+        <translation type="vanished">Extensões de arquivo não usadas</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>Instalador</translation>
+        <translation type="vanished">Instalador</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Serviços do Windows</translation>
+        <translation type="vanished">Serviços do Windows</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Registro</translation>
+        <translation type="vanished">Registro</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Configurações</translation>
+        <translation type="vanished">Configurações</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,38 @@
         <source>Invalided File</source>
         <translation>Arquivo inválido</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>Não corrigido: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>Nada foi corrigido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>Não foi possível corrigir %n problema; ele continua na lista.</numerusform>
+            <numerusform>Não foi possível corrigir %n problemas; eles continuam na lista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>Backup do que a última correção excluiu: %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>Adicionar entrada de inicialização:</translation>
+        <translation type="vanished">Adicionar entrada de inicialização:</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Caixa de diálogo</translation>
+        <translation type="vanished">Caixa de diálogo</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1213,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>Editar entrada de inicialização:</translation>
+        <translation type="vanished">Editar entrada de inicialização:</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Caixa de diálogo</translation>
+        <translation type="vanished">Caixa de diálogo</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1294,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Tem certeza de que deseja remover o programa de inicialização?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Tem certeza de que deseja remover o programa de inicialização?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Tem certeza de que deseja executar o programa?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Tem certeza de que deseja executar o programa?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,7 +1309,7 @@
         <translation>Tem certeza de que deseja executar o programa?</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
         <translation>A seção da entrada não é conhecida pela lista de inicialização.</translation>
     </message>
     <message>
@@ -1376,7 +1395,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;Painel de controle&lt;/strong&gt;&lt;br/&gt;Gerencie seu computador,&lt;br/&gt;hardware e software&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;Gerenciador de usuários&lt;/strong&gt;&lt;br/&gt;Gerencie os usuários e&lt;br/&gt;grupos do computador&lt;/span&gt;</translation>
     </message>
 </context>

@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>Computer-Info</translation>
+        <translation type="vanished">Computer-Info</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX und COM</translation>
+        <translation type="vanished">ActiveX und COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>Anwendungsinformationen</translation>
+        <translation type="vanished">Anwendungsinformationen</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>Anwendungspfade</translation>
+        <translation type="vanished">Anwendungspfade</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>Softwareeinstellungen</translation>
+        <translation type="vanished">Softwareeinstellungen</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>Autostart</translation>
+        <translation type="vanished">Autostart</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>Systemtreiber</translation>
+        <translation type="vanished">Systemtreiber</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>Fehlende gemeinsame DLLs</translation>
+        <translation type="vanished">Fehlende gemeinsame DLLs</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>Systemklänge</translation>
+        <translation type="vanished">Systemklänge</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>Verlaufslisten</translation>
+        <translation type="vanished">Verlaufslisten</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Windows-Schriftarten</translation>
+        <translation type="vanished">Windows-Schriftarten</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>Hilfedateien</translation>
+        <translation type="vanished">Hilfedateien</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>Unbenutzte Dateierweiterungen</translation>
+        <translation type="vanished">Unbenutzte Dateierweiterungen</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>Installer</translation>
+        <translation type="vanished">Installer</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Windows-Dienste</translation>
+        <translation type="vanished">Windows-Dienste</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Registrierung</translation>
+        <translation type="vanished">Registrierung</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Einstellungen</translation>
+        <translation type="vanished">Einstellungen</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,38 @@
         <source>Invalided File</source>
         <translation>Ungültige Datei</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>Nicht behoben: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>Es wurde nichts behoben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>%n Problem konnte nicht behoben werden; es bleibt in der Liste.</numerusform>
+            <numerusform>%n Probleme konnten nicht behoben werden; sie bleiben in der Liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>Sicherung der beim letzten Beheben gelöschten Einträge: %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>Autostart-Eintrag hinzufügen:</translation>
+        <translation type="vanished">Autostart-Eintrag hinzufügen:</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1213,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>Autostart-Eintrag bearbeiten:</translation>
+        <translation type="vanished">Autostart-Eintrag bearbeiten:</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1294,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Möchten Sie dieses Autostart-Programm wirklich entfernen?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Möchten Sie dieses Autostart-Programm wirklich entfernen?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Möchten Sie das Programm wirklich ausführen?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Möchten Sie das Programm wirklich ausführen?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,7 +1309,7 @@
         <translation>Möchten Sie das Programm wirklich ausführen?</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
         <translation>Der Bereich dieses Eintrags ist in der Autostart-Liste unbekannt.</translation>
     </message>
     <message>
@@ -1376,7 +1395,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;Systemsteuerung&lt;/strong&gt;&lt;br/&gt;Computer, Hardware und&lt;br/&gt;Software verwalten&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;Benutzerverwaltung&lt;/strong&gt;&lt;br/&gt;Benutzer und Gruppen des&lt;br/&gt;Computers verwalten&lt;/span&gt;</translation>
     </message>
 </context>

@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation type="vanished">Ayuda</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>Info. del equipo</translation>
+        <translation type="vanished">Info. del equipo</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX y COM</translation>
+        <translation type="vanished">ActiveX y COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>Información de aplicaciones</translation>
+        <translation type="vanished">Información de aplicaciones</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>Rutas de aplicaciones</translation>
+        <translation type="vanished">Rutas de aplicaciones</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>Configuración de software</translation>
+        <translation type="vanished">Configuración de software</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>Inicio</translation>
+        <translation type="vanished">Inicio</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>Controladores del sistema</translation>
+        <translation type="vanished">Controladores del sistema</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>DLL compartidas que faltan</translation>
+        <translation type="vanished">DLL compartidas que faltan</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>Eventos de sonido</translation>
+        <translation type="vanished">Eventos de sonido</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>Listas de historial</translation>
+        <translation type="vanished">Listas de historial</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Fuentes de Windows</translation>
+        <translation type="vanished">Fuentes de Windows</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>Archivos de ayuda</translation>
+        <translation type="vanished">Archivos de ayuda</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>Extensiones de archivo sin uso</translation>
+        <translation type="vanished">Extensiones de archivo sin uso</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>Instalador</translation>
+        <translation type="vanished">Instalador</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Servicios de Windows</translation>
+        <translation type="vanished">Servicios de Windows</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Registro</translation>
+        <translation type="vanished">Registro</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Configuración</translation>
+        <translation type="vanished">Configuración</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,38 @@
         <source>Invalided File</source>
         <translation>Archivo no válido</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>No reparado: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>No se reparó nada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>No se pudo reparar %n problema; sigue en la lista.</numerusform>
+            <numerusform>No se pudieron reparar %n problemas; siguen en la lista.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>Copia de seguridad de lo que eliminó la última reparación: %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>Agregar entrada de inicio:</translation>
+        <translation type="vanished">Agregar entrada de inicio:</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Cuadro de diálogo</translation>
+        <translation type="vanished">Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1213,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>Editar entrada de inicio:</translation>
+        <translation type="vanished">Editar entrada de inicio:</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Cuadro de diálogo</translation>
+        <translation type="vanished">Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1294,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;¿Seguro que desea quitar el programa de inicio?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;¿Seguro que desea quitar el programa de inicio?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;¿Seguro que desea ejecutar el programa?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;¿Seguro que desea ejecutar el programa?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,7 +1309,7 @@
         <translation>¿Seguro que desea ejecutar el programa?</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
         <translation>La sección de la entrada no es una de las que conoce la lista de inicio.</translation>
     </message>
     <message>
@@ -1376,7 +1395,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;Panel de control&lt;/strong&gt;&lt;br/&gt;Administre su equipo,&lt;br/&gt;hardware y software&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;Administrador de usuarios&lt;/strong&gt;&lt;br/&gt;Administre los usuarios y&lt;br/&gt;grupos del equipo&lt;/span&gt;</translation>
     </message>
 </context>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Windows Explorer Search History</source>
-        <translation>Historique de recherche de l'Explorateur</translation>
+        <translation>Historique de recherche de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Windows Recent Destinations</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>Windows Explorer Find Files List</source>
-        <translation>Liste de recherche de fichiers de l'Explorateur</translation>
+        <translation>Liste de recherche de fichiers de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Windows Explorer Thumbnail Cache</source>
-        <translation>Cache des miniatures de l'Explorateur</translation>
+        <translation>Cache des miniatures de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Windows Explorer Find Computer</source>
-        <translation>Recherche d'ordinateurs de l'Explorateur</translation>
+        <translation>Recherche d&apos;ordinateurs de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>File Search History</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Other Explorer MRUs</source>
-        <translation>Autres listes MRU de l'Explorateur</translation>
+        <translation>Autres listes MRU de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Network Passwords</source>
@@ -117,19 +117,19 @@
     </message>
     <message>
         <source>Internet Explorer Cache</source>
-        <translation>Cache d'Internet Explorer</translation>
+        <translation>Cache d&apos;Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer History</source>
-        <translation>Historique d'Internet Explorer</translation>
+        <translation>Historique d&apos;Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer Cookies</source>
-        <translation>Cookies d'Internet Explorer</translation>
+        <translation>Cookies d&apos;Internet Explorer</translation>
     </message>
     <message>
         <source>IE Address Bar Typed URLs</source>
-        <translation>URL saisies dans la barre d'adresse d'IE</translation>
+        <translation>URL saisies dans la barre d&apos;adresse d&apos;IE</translation>
     </message>
     <message>
         <source>Index .dat files</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>IE Autocomplete Form History</source>
-        <translation>Historique de saisie semi-automatique d'IE</translation>
+        <translation>Historique de saisie semi-automatique d&apos;IE</translation>
     </message>
     <message>
         <source>Saved Passwords</source>
@@ -201,23 +201,23 @@
     </message>
     <message>
         <source>Opera Cache</source>
-        <translation>Cache d'Opera</translation>
+        <translation>Cache d&apos;Opera</translation>
     </message>
     <message>
         <source>Opera History</source>
-        <translation>Historique d'Opera</translation>
+        <translation>Historique d&apos;Opera</translation>
     </message>
     <message>
         <source>Opera Cookies</source>
-        <translation>Cookies d'Opera</translation>
+        <translation>Cookies d&apos;Opera</translation>
     </message>
     <message>
         <source>Opera Download History</source>
-        <translation>Historique des téléchargements d'Opera</translation>
+        <translation>Historique des téléchargements d&apos;Opera</translation>
     </message>
     <message>
         <source>Opera Session</source>
-        <translation>Session d'Opera</translation>
+        <translation>Session d&apos;Opera</translation>
     </message>
     <message>
         <source>Site Preferences</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Menu Order Cache</source>
-        <translation>Cache de l'ordre des menus</translation>
+        <translation>Cache de l&apos;ordre des menus</translation>
     </message>
     <message>
         <source>Tray Notifications Cache</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Enviroment Path</source>
-        <translation>Chemin d'environnement (PATH)</translation>
+        <translation>Chemin d&apos;environnement (PATH)</translation>
     </message>
     <message>
         <source>User Assist History</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>IIS Log Files</source>
-        <translation>Fichiers journaux d'IIS</translation>
+        <translation>Fichiers journaux d&apos;IIS</translation>
     </message>
     <message>
         <source>Hotfix Uninstallers</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Wipe Free Space</source>
-        <translation>Effacer l'espace libre</translation>
+        <translation>Effacer l&apos;espace libre</translation>
     </message>
     <message>
         <source>System</source>
@@ -336,11 +336,11 @@
     </message>
     <message>
         <source>Aborted scanning the select files?</source>
-        <translation>Interrompre l'analyse des fichiers sélectionnés ?</translation>
+        <translation>Interrompre l&apos;analyse des fichiers sélectionnés ?</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Make sure had close your web browser(Firefox, Chrome, IE, Opera) ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Assurez-vous d'avoir fermé vos navigateurs web (Firefox, Chrome, IE, Opera). Sont-ils tous fermés ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Assurez-vous d&apos;avoir fermé vos navigateurs web (Firefox, Chrome, IE, Opera). Sont-ils tous fermés ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Remove the select files?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -384,11 +384,11 @@
     </message>
     <message>
         <source>Windows Explorer Find Computer</source>
-        <translation>Recherche d'ordinateurs de l'Explorateur</translation>
+        <translation>Recherche d&apos;ordinateurs de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Windows Explorer Find Files List</source>
-        <translation>Liste de recherche de fichiers de l'Explorateur</translation>
+        <translation>Liste de recherche de fichiers de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>File Search History</source>
@@ -400,35 +400,35 @@
     </message>
     <message>
         <source>Windows Explorer Search History</source>
-        <translation>Historique de recherche de l'Explorateur</translation>
+        <translation>Historique de recherche de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Windows Explorer Thumbnail Cache</source>
-        <translation>Cache des miniatures de l'Explorateur</translation>
+        <translation>Cache des miniatures de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Other Explorer MRUs</source>
-        <translation>Autres listes MRU de l'Explorateur</translation>
+        <translation>Autres listes MRU de l&apos;Explorateur</translation>
     </message>
     <message>
         <source>Internet Explorer Cache</source>
-        <translation>Cache d'Internet Explorer</translation>
+        <translation>Cache d&apos;Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer History</source>
-        <translation>Historique d'Internet Explorer</translation>
+        <translation>Historique d&apos;Internet Explorer</translation>
     </message>
     <message>
         <source>Internet Explorer Cookies</source>
-        <translation>Cookies d'Internet Explorer</translation>
+        <translation>Cookies d&apos;Internet Explorer</translation>
     </message>
     <message>
         <source>IE Autocomplete Form History</source>
-        <translation>Historique de saisie semi-automatique d'IE</translation>
+        <translation>Historique de saisie semi-automatique d&apos;IE</translation>
     </message>
     <message>
         <source>IE Address Bar Typed URLs</source>
-        <translation>URL saisies dans la barre d'adresse d'IE</translation>
+        <translation>URL saisies dans la barre d&apos;adresse d&apos;IE</translation>
     </message>
     <message>
         <source>Firefox Cache</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Opera Cache</source>
-        <translation>Cache d'Opera</translation>
+        <translation>Cache d&apos;Opera</translation>
     </message>
     <message>
         <source>Comodo Dragon Cache</source>
@@ -496,11 +496,11 @@
     </message>
     <message>
         <source>eMule Log Files</source>
-        <translation>Fichiers journaux d'eMule</translation>
+        <translation>Fichiers journaux d&apos;eMule</translation>
     </message>
     <message>
         <source>eMule Temporary Files</source>
-        <translation>Fichiers temporaires d'eMule</translation>
+        <translation>Fichiers temporaires d&apos;eMule</translation>
     </message>
     <message>
         <source>JASC Animation Shop</source>
@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>Aide</translation>
+        <translation type="vanished">Aide</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -817,11 +817,11 @@
     </message>
     <message>
         <source>Computer Name:</source>
-        <translation>Nom de l'ordinateur :</translation>
+        <translation>Nom de l&apos;ordinateur :</translation>
     </message>
     <message>
         <source>Operating System:</source>
-        <translation>Système d'exploitation :</translation>
+        <translation>Système d&apos;exploitation :</translation>
     </message>
     <message>
         <source>CPU:</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>Infos système</translation>
+        <translation type="vanished">Infos système</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX et COM</translation>
+        <translation type="vanished">ActiveX et COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>Informations sur les applications</translation>
+        <translation type="vanished">Informations sur les applications</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>Chemins d'applications</translation>
+        <translation type="vanished">Chemins d&apos;applications</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>Paramètres des logiciels</translation>
+        <translation type="vanished">Paramètres des logiciels</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>Démarrage</translation>
+        <translation type="vanished">Démarrage</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>Pilotes système</translation>
+        <translation type="vanished">Pilotes système</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>DLL partagées manquantes</translation>
+        <translation type="vanished">DLL partagées manquantes</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>Événements sonores</translation>
+        <translation type="vanished">Événements sonores</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>Listes d'historique</translation>
+        <translation type="vanished">Listes d&apos;historique</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Polices Windows</translation>
+        <translation type="vanished">Polices Windows</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>Fichiers d'aide</translation>
+        <translation type="vanished">Fichiers d&apos;aide</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>Extensions de fichiers inutilisées</translation>
+        <translation type="vanished">Extensions de fichiers inutilisées</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>Programme d'installation</translation>
+        <translation type="vanished">Programme d&apos;installation</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Services Windows</translation>
+        <translation type="vanished">Services Windows</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Registre</translation>
+        <translation type="vanished">Registre</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Result Reports: &lt;br/&gt;Show the errors found and fixed number.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Rapport : &lt;br/&gt;nombre d'erreurs trouvées et corrigées.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Rapport : &lt;br/&gt;nombre d&apos;erreurs trouvées et corrigées.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Total Errors Found</source>
@@ -1069,11 +1069,11 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Attention : analyse en cours ! En l'arrêtant, certaines erreurs ne seront pas détectées !&lt;br/&gt;Voulez-vous vraiment arrêter l'analyse ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Attention : analyse en cours ! En l&apos;arrêtant, certaines erreurs ne seront pas détectées !&lt;br/&gt;Voulez-vous vraiment arrêter l&apos;analyse ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure to fix selected problems?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Paramètres</translation>
+        <translation type="vanished">Paramètres</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>Chemins d'applications</translation>
+        <translation>Chemins d&apos;applications</translation>
     </message>
     <message>
         <source>Software Setting</source>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>History List</source>
-        <translation>Listes d'historique</translation>
+        <translation>Listes d&apos;historique</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Help Files</source>
-        <translation>Fichiers d'aide</translation>
+        <translation>Fichiers d&apos;aide</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
@@ -1133,7 +1133,7 @@
     </message>
     <message>
         <source>Installer</source>
-        <translation>Programme d'installation</translation>
+        <translation>Programme d&apos;installation</translation>
     </message>
     <message>
         <source>Windows Services</source>
@@ -1143,19 +1143,38 @@
         <source>Invalided File</source>
         <translation>Fichier non valide</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>Non corrigé : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>Rien n&apos;a été corrigé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>%n problème n&apos;a pas pu être corrigé ; il reste dans la liste.</numerusform>
+            <numerusform>%n problèmes n&apos;ont pas pu être corrigés ; ils restent dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>Sauvegarde des éléments supprimés par la dernière correction : %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>Ajouter une entrée de démarrage :</translation>
+        <translation type="vanished">Ajouter une entrée de démarrage :</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Boîte de dialogue</translation>
+        <translation type="vanished">Boîte de dialogue</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,18 +1213,18 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>Modifier l'entrée de démarrage :</translation>
+        <translation type="vanished">Modifier l&apos;entrée de démarrage :</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Boîte de dialogue</translation>
+        <translation type="vanished">Boîte de dialogue</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>Modifier l'entrée de démarrage :</translation>
+        <translation>Modifier l&apos;entrée de démarrage :</translation>
     </message>
     <message>
         <source>File:</source>
@@ -1275,11 +1294,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Voulez-vous vraiment supprimer ce programme de démarrage ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Voulez-vous vraiment supprimer ce programme de démarrage ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Voulez-vous vraiment exécuter ce programme ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Voulez-vous vraiment exécuter ce programme ?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,16 +1309,16 @@
         <translation>Voulez-vous vraiment exécuter ce programme ?</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
-        <translation>La section de cette entrée n'est pas connue de la liste de démarrage.</translation>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
+        <translation>La section de cette entrée n&apos;est pas connue de la liste de démarrage.</translation>
     </message>
     <message>
         <source>The registry key %1 does not exist, so nothing was written.</source>
-        <translation>La clé de registre %1 n'existe pas ; rien n'a été écrit.</translation>
+        <translation>La clé de registre %1 n&apos;existe pas ; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The entry is no longer there; the list has been read again.</source>
-        <translation>L'entrée n'existe plus ; la liste a été relue.</translation>
+        <translation>L&apos;entrée n&apos;existe plus ; la liste a été relue.</translation>
     </message>
     <message>
         <source>The registry cannot be changed now: %1</source>
@@ -1307,15 +1326,15 @@
     </message>
     <message>
         <source>The entry was not removed, because its backup could not be written: %1</source>
-        <translation>L'entrée n'a pas été supprimée, car sa sauvegarde n'a pas pu être écrite : %1</translation>
+        <translation>L&apos;entrée n&apos;a pas été supprimée, car sa sauvegarde n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
         <source>The change could not be made: %1</source>
-        <translation>La modification n'a pas pu être effectuée : %1</translation>
+        <translation>La modification n&apos;a pas pu être effectuée : %1</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation>Le programme n'a pas pu être lancé : %1</translation>
+        <translation>Le programme n&apos;a pas pu être lancé : %1</translation>
     </message>
 </context>
 <context>
@@ -1349,11 +1368,11 @@
     </message>
     <message>
         <source>%1 cannot be started: no Wine prefix is open.</source>
-        <translation>Impossible de lancer %1 : aucun préfixe Wine n'est ouvert.</translation>
+        <translation>Impossible de lancer %1 : aucun préfixe Wine n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>%1 cannot be started: the program is not installed on this computer.</source>
-        <translation>Impossible de lancer %1 : le programme n'est pas installé sur cet ordinateur.</translation>
+        <translation>Impossible de lancer %1 : le programme n&apos;est pas installé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>%1 cannot be started: %2</source>
@@ -1361,11 +1380,11 @@
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Computer Management&lt;/strong&gt;&lt;br/&gt;Manage and administer all &lt;br/&gt;system components&lt;/span&gt;</source>
-        <translation>&lt;span&gt;&lt;strong&gt;Gestion de l'ordinateur&lt;/strong&gt;&lt;br/&gt;Gérer et administrer tous les &lt;br/&gt;composants du système&lt;/span&gt;</translation>
+        <translation>&lt;span&gt;&lt;strong&gt;Gestion de l&apos;ordinateur&lt;/strong&gt;&lt;br/&gt;Gérer et administrer tous les &lt;br/&gt;composants du système&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Disk Defragmenter&lt;/strong&gt;&lt;br/&gt;Reorganize files and &lt;br/&gt;optimize hard disk space&lt;/span&gt;</source>
-        <translation>&lt;span&gt;&lt;strong&gt;Défragmenteur de disque&lt;/strong&gt;&lt;br/&gt;Réorganiser les fichiers et &lt;br/&gt;optimiser l'espace disque&lt;/span&gt;</translation>
+        <translation>&lt;span&gt;&lt;strong&gt;Défragmenteur de disque&lt;/strong&gt;&lt;br/&gt;Réorganiser les fichiers et &lt;br/&gt;optimiser l&apos;espace disque&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Windows Update&lt;/strong&gt;&lt;br/&gt;Settings of Windows &lt;br/&gt;Update&lt;/span&gt;</source>
@@ -1373,11 +1392,11 @@
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Control Panel&lt;/strong&gt;&lt;br/&gt;Manage your computer,&lt;br/&gt;hardware and software&lt;/span&gt;</source>
-        <translation>&lt;span&gt;&lt;strong&gt;Panneau de configuration&lt;/strong&gt;&lt;br/&gt;Gérer l'ordinateur, le matériel&lt;br/&gt;et les logiciels&lt;/span&gt;</translation>
+        <translation>&lt;span&gt;&lt;strong&gt;Panneau de configuration&lt;/strong&gt;&lt;br/&gt;Gérer l&apos;ordinateur, le matériel&lt;br/&gt;et les logiciels&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
-        <translation>&lt;span&gt;&lt;strong&gt;Gestion des utilisateurs&lt;/strong&gt;&lt;br/&gt;Gérer les utilisateurs et&lt;br/&gt;groupes de l'ordinateur&lt;/span&gt;</translation>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <translation>&lt;span&gt;&lt;strong&gt;Gestion des utilisateurs&lt;/strong&gt;&lt;br/&gt;Gérer les utilisateurs et&lt;br/&gt;groupes de l&apos;ordinateur&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1427,7 @@
     </message>
     <message>
         <source>Remove Entry</source>
-        <translation>Supprimer l'entrée</translation>
+        <translation>Supprimer l&apos;entrée</translation>
     </message>
 </context>
 <context>
@@ -1419,11 +1438,11 @@
     </message>
     <message>
         <source>The program was not uninstalled: %1</source>
-        <translation>Le programme n'a pas été désinstallé : %1</translation>
+        <translation>Le programme n&apos;a pas été désinstallé : %1</translation>
     </message>
     <message>
         <source>The entry was not removed: %1</source>
-        <translation>L'entrée n'a pas été supprimée : %1</translation>
+        <translation>L&apos;entrée n&apos;a pas été supprimée : %1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to uninstall the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>

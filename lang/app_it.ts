@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Menu Order Cache</source>
-        <translation>Cache dell'ordine dei menu</translation>
+        <translation>Cache dell&apos;ordine dei menu</translation>
     </message>
     <message>
         <source>Tray Notifications Cache</source>
-        <translation>Cache delle notifiche dell'area di sistema</translation>
+        <translation>Cache delle notifiche dell&apos;area di sistema</translation>
     </message>
     <message>
         <source>Windows Size/Location Cache</source>
@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>Guida</translation>
+        <translation type="vanished">Guida</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Check Update&lt;/strong&gt;&lt;br/&gt;Upgrade to the latest &lt;br/&gt;Version&lt;/span&gt;</source>
-        <translation>&lt;span&gt;&lt;strong&gt;Verifica aggiornamenti&lt;/strong&gt;&lt;br/&gt;Aggiorna all'ultima &lt;br/&gt;versione&lt;/span&gt;</translation>
+        <translation>&lt;span&gt;&lt;strong&gt;Verifica aggiornamenti&lt;/strong&gt;&lt;br/&gt;Aggiorna all&apos;ultima &lt;br/&gt;versione&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>Info computer</translation>
+        <translation type="vanished">Info computer</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX e COM</translation>
+        <translation type="vanished">ActiveX e COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>Informazioni applicazioni</translation>
+        <translation type="vanished">Informazioni applicazioni</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>Percorsi applicazioni</translation>
+        <translation type="vanished">Percorsi applicazioni</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>Impostazioni software</translation>
+        <translation type="vanished">Impostazioni software</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>Avvio automatico</translation>
+        <translation type="vanished">Avvio automatico</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>Driver di sistema</translation>
+        <translation type="vanished">Driver di sistema</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>DLL condivise mancanti</translation>
+        <translation type="vanished">DLL condivise mancanti</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>Eventi sonori</translation>
+        <translation type="vanished">Eventi sonori</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>Elenchi cronologia</translation>
+        <translation type="vanished">Elenchi cronologia</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Caratteri di Windows</translation>
+        <translation type="vanished">Caratteri di Windows</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>File della guida</translation>
+        <translation type="vanished">File della guida</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>Estensioni di file inutilizzate</translation>
+        <translation type="vanished">Estensioni di file inutilizzate</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>Programma di installazione</translation>
+        <translation type="vanished">Programma di installazione</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Servizi di Windows</translation>
+        <translation type="vanished">Servizi di Windows</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>Registro</translation>
+        <translation type="vanished">Registro</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>Impostazioni</translation>
+        <translation type="vanished">Impostazioni</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,38 @@
         <source>Invalided File</source>
         <translation>File non valido</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>Non corretto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>Non è stato corretto nulla: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>Impossibile correggere %n problema, che resta nell&apos;elenco.</numerusform>
+            <numerusform>Impossibile correggere %n problemi, che restano nell&apos;elenco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>Backup degli elementi eliminati dall&apos;ultima correzione: %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>Aggiungi voce di avvio:</translation>
+        <translation type="vanished">Aggiungi voce di avvio:</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1213,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>Modifica voce di avvio:</translation>
+        <translation type="vanished">Modifica voce di avvio:</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1294,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Rimuovere davvero il programma di avvio?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Rimuovere davvero il programma di avvio?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Eseguire davvero il programma?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Eseguire davvero il programma?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,8 +1309,8 @@
         <translation>Eseguire davvero il programma?</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
-        <translation>La sezione della voce non è tra quelle note all'elenco di avvio.</translation>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
+        <translation>La sezione della voce non è tra quelle note all&apos;elenco di avvio.</translation>
     </message>
     <message>
         <source>The registry key %1 does not exist, so nothing was written.</source>
@@ -1299,7 +1318,7 @@
     </message>
     <message>
         <source>The entry is no longer there; the list has been read again.</source>
-        <translation>La voce non esiste più; l'elenco è stato riletto.</translation>
+        <translation>La voce non esiste più; l&apos;elenco è stato riletto.</translation>
     </message>
     <message>
         <source>The registry cannot be changed now: %1</source>
@@ -1376,7 +1395,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;Pannello di controllo&lt;/strong&gt;&lt;br/&gt;Gestisci computer,&lt;br/&gt;hardware e software&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;Gestione utenti&lt;/strong&gt;&lt;br/&gt;Gestisci utenti e gruppi&lt;br/&gt;del computer&lt;/span&gt;</translation>
     </message>
 </context>

@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>ヘルプ</translation>
+        <translation type="vanished">ヘルプ</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>PC 情報</translation>
+        <translation type="vanished">PC 情報</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX と COM</translation>
+        <translation type="vanished">ActiveX と COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>アプリケーション情報</translation>
+        <translation type="vanished">アプリケーション情報</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>アプリケーションのパス</translation>
+        <translation type="vanished">アプリケーションのパス</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>ソフトウェアの設定</translation>
+        <translation type="vanished">ソフトウェアの設定</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>スタートアップ</translation>
+        <translation type="vanished">スタートアップ</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>システムドライバー</translation>
+        <translation type="vanished">システムドライバー</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>見つからない共有 DLL</translation>
+        <translation type="vanished">見つからない共有 DLL</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>サウンドイベント</translation>
+        <translation type="vanished">サウンドイベント</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>履歴リスト</translation>
+        <translation type="vanished">履歴リスト</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Windows のフォント</translation>
+        <translation type="vanished">Windows のフォント</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>ヘルプファイル</translation>
+        <translation type="vanished">ヘルプファイル</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>未使用のファイル拡張子</translation>
+        <translation type="vanished">未使用のファイル拡張子</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>インストーラー</translation>
+        <translation type="vanished">インストーラー</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Windows のサービス</translation>
+        <translation type="vanished">Windows のサービス</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>レジストリ</translation>
+        <translation type="vanished">レジストリ</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>設定</translation>
+        <translation type="vanished">設定</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,37 @@
         <source>Invalided File</source>
         <translation>無効なファイル</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>修正できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>何も修正されませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>%n 件の問題を修正できませんでした。これらはリストに残ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>前回の修正で削除された項目のバックアップ: %1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>スタートアップ項目の追加:</translation>
+        <translation type="vanished">スタートアップ項目の追加:</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1212,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>スタートアップ項目の編集:</translation>
+        <translation type="vanished">スタートアップ項目の編集:</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1293,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;このスタートアッププログラムを削除しますか?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;このスタートアッププログラムを削除しますか?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;このプログラムを実行しますか?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;このプログラムを実行しますか?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,7 +1308,7 @@
         <translation>このプログラムを実行しますか?</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
         <translation>この項目のセクションはスタートアップ一覧にありません。</translation>
     </message>
     <message>
@@ -1376,7 +1394,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;コントロール パネル&lt;/strong&gt;&lt;br/&gt;コンピューター、ハードウェア、&lt;br/&gt;ソフトウェアを管理します&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;ユーザー管理&lt;/strong&gt;&lt;br/&gt;コンピューターのユーザーと&lt;br/&gt;グループを管理します&lt;/span&gt;</translation>
     </message>
 </context>

@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>帮助</translation>
+        <translation type="vanished">帮助</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>电脑信息</translation>
+        <translation type="vanished">电脑信息</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX 和 COM</translation>
+        <translation type="vanished">ActiveX 和 COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>应用程序信息</translation>
+        <translation type="vanished">应用程序信息</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>应用程序路径</translation>
+        <translation type="vanished">应用程序路径</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>软件设置</translation>
+        <translation type="vanished">软件设置</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>启动项</translation>
+        <translation type="vanished">启动项</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>系统驱动程序</translation>
+        <translation type="vanished">系统驱动程序</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>缺失的共享 DLL</translation>
+        <translation type="vanished">缺失的共享 DLL</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>声音事件</translation>
+        <translation type="vanished">声音事件</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>历史记录列表</translation>
+        <translation type="vanished">历史记录列表</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Windows 字体</translation>
+        <translation type="vanished">Windows 字体</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>帮助文件</translation>
+        <translation type="vanished">帮助文件</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>未使用的文件扩展名</translation>
+        <translation type="vanished">未使用的文件扩展名</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>安装程序</translation>
+        <translation type="vanished">安装程序</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Windows 服务</translation>
+        <translation type="vanished">Windows 服务</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>注册表清理</translation>
+        <translation type="vanished">注册表清理</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>设置</translation>
+        <translation type="vanished">设置</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,37 @@
         <source>Invalided File</source>
         <translation>无效文件</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>未修复：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>未修复任何问题：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>%n 个问题无法修复，仍保留在列表中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>上次修复所删除内容的备份：%1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>添加启动项：</translation>
+        <translation type="vanished">添加启动项：</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>对话框</translation>
+        <translation type="vanished">对话框</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1212,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>编辑启动项：</translation>
+        <translation type="vanished">编辑启动项：</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>对话框</translation>
+        <translation type="vanished">对话框</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1293,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;确定要删除此启动程序吗？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;确定要删除此启动程序吗？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;确定要运行此程序吗？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;确定要运行此程序吗？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,7 +1308,7 @@
         <translation>确定要运行此程序吗？</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
         <translation>该条目所在的位置不在启动项列表之中。</translation>
     </message>
     <message>
@@ -1376,7 +1394,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;控制面板&lt;/strong&gt;&lt;br/&gt;管理您的计算机、&lt;br/&gt;硬件和软件&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;用户管理&lt;/strong&gt;&lt;br/&gt;管理计算机的&lt;br/&gt;用户和组&lt;/span&gt;</translation>
     </message>
 </context>

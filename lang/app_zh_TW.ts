@@ -794,7 +794,7 @@
     <name>HelpWidgetPage</name>
     <message>
         <source>Help</source>
-        <translation>說明</translation>
+        <translation type="vanished">說明</translation>
     </message>
     <message>
         <source>&lt;span&gt;&lt;strong&gt;Email&lt;/strong&gt;&lt;br/&gt;Send emails for product &lt;br/&gt;and service information&lt;/span&gt;</source>
@@ -868,7 +868,7 @@
     <name>OptionWidgetPage</name>
     <message>
         <source>Computer Info</source>
-        <translation>電腦資訊</translation>
+        <translation type="vanished">電腦資訊</translation>
     </message>
     <message>
         <source>Disk</source>
@@ -958,59 +958,59 @@
     </message>
     <message>
         <source>ActiveX and COM</source>
-        <translation>ActiveX 與 COM</translation>
+        <translation type="vanished">ActiveX 與 COM</translation>
     </message>
     <message>
         <source>Application Info</source>
-        <translation>應用程式資訊</translation>
+        <translation type="vanished">應用程式資訊</translation>
     </message>
     <message>
         <source>Application Paths</source>
-        <translation>應用程式路徑</translation>
+        <translation type="vanished">應用程式路徑</translation>
     </message>
     <message>
         <source>Software Setting</source>
-        <translation>軟體設定</translation>
+        <translation type="vanished">軟體設定</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation>啟動項</translation>
+        <translation type="vanished">啟動項</translation>
     </message>
     <message>
         <source>System Drivers</source>
-        <translation>系統驅動程式</translation>
+        <translation type="vanished">系統驅動程式</translation>
     </message>
     <message>
         <source>Missing Shared DLLs</source>
-        <translation>遺失的共用 DLL</translation>
+        <translation type="vanished">遺失的共用 DLL</translation>
     </message>
     <message>
         <source>Sound Events</source>
-        <translation>音效事件</translation>
+        <translation type="vanished">音效事件</translation>
     </message>
     <message>
         <source>History List</source>
-        <translation>歷程記錄清單</translation>
+        <translation type="vanished">歷程記錄清單</translation>
     </message>
     <message>
         <source>Windows Fonts</source>
-        <translation>Windows 字型</translation>
+        <translation type="vanished">Windows 字型</translation>
     </message>
     <message>
         <source>Help Files</source>
-        <translation>說明檔案</translation>
+        <translation type="vanished">說明檔案</translation>
     </message>
     <message>
         <source>Unused File Extensions</source>
-        <translation>未使用的副檔名</translation>
+        <translation type="vanished">未使用的副檔名</translation>
     </message>
     <message>
         <source>Installer</source>
-        <translation>安裝程式</translation>
+        <translation type="vanished">安裝程式</translation>
     </message>
     <message>
         <source>Windows Services</source>
-        <translation>Windows 服務</translation>
+        <translation type="vanished">Windows 服務</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1029,7 +1029,7 @@
     <name>RegistryWidgetPage</name>
     <message>
         <source>Registry Cleaner</source>
-        <translation>登錄檔清理</translation>
+        <translation type="vanished">登錄檔清理</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>%1</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Warning: Scanning in Process! Stop will miss some errors!&lt;br/&gt;Are you sure to stop scanning?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Setting</source>
-        <translation>設定</translation>
+        <translation type="vanished">設定</translation>
     </message>
     <message>
         <source>ActiveX and COM</source>
@@ -1143,19 +1143,37 @@
         <source>Invalided File</source>
         <translation>無效檔案</translation>
     </message>
+    <message>
+        <source>Not fixed: %1</source>
+        <translation>未修復：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was fixed: %1</source>
+        <translation>未修復任何問題：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) could not be fixed; they stay in the list.</source>
+        <translation>
+            <numerusform>%n 個問題無法修復，仍保留在清單中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backup of what the last fix deleted: %1</source>
+        <translation>上次修復所刪除內容的備份：%1</translation>
+    </message>
 </context>
 <context>
     <name>StartupAddDialog</name>
     <message>
         <source>Add Startup Entry:</source>
-        <translation>新增啟動項：</translation>
+        <translation type="vanished">新增啟動項：</translation>
     </message>
 </context>
 <context>
     <name>StartupAddDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>對話方塊</translation>
+        <translation type="vanished">對話方塊</translation>
     </message>
     <message>
         <source>Add Startup Entry:</source>
@@ -1194,14 +1212,14 @@
     <name>StartupEditDialog</name>
     <message>
         <source>Edit Startup Entry:</source>
-        <translation>編輯啟動項：</translation>
+        <translation type="vanished">編輯啟動項：</translation>
     </message>
 </context>
 <context>
     <name>StartupEditDialogUI</name>
     <message>
         <source>Dialog</source>
-        <translation>對話方塊</translation>
+        <translation type="vanished">對話方塊</translation>
     </message>
     <message>
         <source>Edit Startup Entry:</source>
@@ -1275,11 +1293,11 @@
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to remove the start program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;確定要移除此啟動程式嗎？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;確定要移除此啟動程式嗎？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;Are you sure you want to run the program?&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;確定要執行此程式嗎？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+        <translation type="vanished">&lt;p style=&quot;color:rgb(70,113,156)&quot;&gt;確定要執行此程式嗎？&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;br/&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the start program?</source>
@@ -1290,7 +1308,7 @@
         <translation>確定要執行此程式嗎？</translation>
     </message>
     <message>
-        <source>The entry's section is not one the startup list knows.</source>
+        <source>The entry&apos;s section is not one the startup list knows.</source>
         <translation>該項目所在的位置不在啟動項清單之中。</translation>
     </message>
     <message>
@@ -1376,7 +1394,7 @@
         <translation>&lt;span&gt;&lt;strong&gt;控制台&lt;/strong&gt;&lt;br/&gt;管理您的電腦、&lt;br/&gt;硬體和軟體&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer's&lt;br/&gt;users and groups&lt;/span&gt;</source>
+        <source>&lt;span&gt;&lt;strong&gt;User Manager&lt;/strong&gt;&lt;br/&gt;Manage the computer&apos;s&lt;br/&gt;users and groups&lt;/span&gt;</source>
         <translation>&lt;span&gt;&lt;strong&gt;使用者管理&lt;/strong&gt;&lt;br/&gt;管理電腦的&lt;br/&gt;使用者和群組&lt;/span&gt;</translation>
     </message>
 </context>

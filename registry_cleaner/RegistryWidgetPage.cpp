@@ -124,11 +124,8 @@ void RegistryWidgetPage::retranslateCategoryTree()
     if (!setting)
         return;
     setting->setText(0, QCoreApplication::translate("RegistryWidget", "Setting"));
-    const QList<RegistryCategory> &categories = RegistryCategories::all();
-    for (int index = 0; index < setting->childCount() && index < categories.size(); ++index) {
-        setting->child(index)->setText(
-                0, QCoreApplication::translate("RegistryWidget", categories.at(index).name));
-    }
+    for (int index = 0; index < setting->childCount(); ++index)
+        setting->child(index)->setText(0, RegistryCategories::translatedName(index));
 }
 
 bool RegistryWidgetPage::ask(const QString &text)

@@ -60,7 +60,6 @@ public:
     {
         static const QHash<QString, QString> words{
                 {"RegistryWidget|Fix Error", "Fehler beheben"},
-                {"RegistryWidget|Help Files", "Hilfedateien"},
                 {"RegistryWidgetPage|Abort", "Abbrechen"},
                 {"RegistryWidgetPage|Help Files", "Hilfedateien"},
                 {"RegistryWidgetPage|Application Paths", "Anwendungspfade"},
