@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
@@ -12,10 +13,25 @@ int main(int argc, char *argv[])
     // Serves every window without an icon of its own, message boxes included.
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/app.ico"));
 
-    // The machine the pages look at: the Wine prefix. Without a usable one the pages find
-    // nothing to work on.
-    if (auto machine = platform::openPrefixMachine(platform::defaultPrefixPath(), nullptr))
-        platform::Machine::install(std::move(machine));
+    // The machine the pages look at: the Wine prefix. Without a usable one every page would find
+    // nothing to work on, so the user learns once what is missing and how to make it.
+    const std::string prefix = platform::defaultPrefixPath();
+    std::string error;
+    auto machine = platform::openPrefixMachine(prefix, &error);
+    if (!machine) {
+        const QString path = QString::fromStdString(prefix);
+        QMessageBox::critical(
+                nullptr, QStringLiteral("Nimbra Cleaner"),
+                QStringLiteral("<p>Nimbra Cleaner works on a Wine prefix: the folder in which Wine "
+                               "keeps a Windows computer's drive C:, its registry and its user's "
+                               "settings.</p><p>There is no usable prefix at %1 (%2).</p>"
+                               "<p>Make one with the command<br><tt>WINEPREFIX=%1 wineboot "
+                               "--init</tt><br>then start Nimbra Cleaner again. To use another "
+                               "prefix, set WINEPREFIX to its folder.</p>")
+                        .arg(path.toHtmlEscaped(), QString::fromStdString(error).toHtmlEscaped()));
+        return 1;
+    }
+    platform::Machine::install(std::move(machine));
 
     // Destroyed before the application object; its constructor shows it.
     PreferenceDialog window(nullptr);

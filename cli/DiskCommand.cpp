@@ -8,6 +8,8 @@
 
 #include <reference_checks/SizeText.h>
 
+#include <platform/Text.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -188,7 +190,7 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
             if (withFiles) {
                 QJsonArray fileList;
                 for (const std::u16string &file : files)
-                    fileList.append(QString::fromStdU16String(file));
+                    fileList.append(QString::fromStdU16String(platform::printableName(file)));
                 entry.insert(QStringLiteral("files"), fileList);
             }
             list.append(entry);
@@ -196,8 +198,10 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
         }
         context.out << displayTextOf(*item) << ": " << item->GetItemsFound() << " found, "
                     << sizeText(item->GetBytesFound()) << '\n';
+        // One line per file, whatever its name holds.
         for (const std::u16string &file : files)
-            context.out << "    " << QString::fromStdU16String(file) << '\n';
+            context.out << "    " << QString::fromStdU16String(platform::printableName(file))
+                        << '\n';
     }
     if (context.json)
         writeJson(context, list);
@@ -213,20 +217,26 @@ int clean(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> &i
     QJsonArray list;
     for (diskcleaner::PlugInfo *item : items) {
         item->Clean();
+        const QString problem = QString::fromStdU16String(item->GetProblem());
         if (context.json) {
-            list.append(QJsonObject{
+            QJsonObject entry{
                     {QStringLiteral("title"), titleOf(*item)},
                     {QStringLiteral("found"), number(item->GetItemsFound())},
                     {QStringLiteral("foundBytes"), number(item->GetBytesFound())},
                     {QStringLiteral("removed"), number(item->GetItemsCleaned())},
                     {QStringLiteral("removedBytes"), number(item->GetBytesCleaned())},
                     {QStringLiteral("removedSize"), sizeText(item->GetBytesCleaned())},
-            });
+            };
+            if (!problem.isEmpty())
+                entry.insert(QStringLiteral("problem"), problem);
+            list.append(entry);
             continue;
         }
         context.out << titleOf(*item) << ": " << item->GetItemsCleaned() << " removed, "
                     << sizeText(item->GetBytesCleaned()) << " (" << item->GetItemsFound()
                     << " found, " << sizeText(item->GetBytesFound()) << ")\n";
+        if (!problem.isEmpty())
+            context.out << "    not everything could go: " << problem << '\n';
     }
     if (context.json)
         writeJson(context, list);
@@ -238,7 +248,7 @@ int clean(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> &i
 QString DiskCommand::synopsis() const
 {
     return QStringLiteral("items | analyze [--item TITLE | --entry TEXT]... [--files] | clean "
-                          "[--item TITLE]... --yes");
+                          "[--item TITLE | --entry TEXT]... --yes");
 }
 
 QList<QCommandLineOption> DiskCommand::options() const
@@ -249,7 +259,7 @@ QList<QCommandLineOption> DiskCommand::options() const
                                QStringLiteral("TITLE")),
             QCommandLineOption(entryOption,
                                QStringLiteral("Only the items of this entry of the Disk page's "
-                                              "list (analyze); may be repeated."),
+                                              "list (analyze, clean); may be repeated."),
                                QStringLiteral("TEXT")),
             QCommandLineOption(filesOption, QStringLiteral("Also list what was found (analyze).")),
             QCommandLineOption(yesOption, QStringLiteral("Really delete (clean).")),
@@ -270,8 +280,8 @@ int DiskCommand::run(CommandContext &context) const
     const bool confirmed = context.parser.isSet(yesOption);
     if (action == itemsAction && !titles.isEmpty())
         return usageError(context, QStringLiteral("--item goes with analyze and clean"));
-    if (!entries.isEmpty() && action != analyzeAction)
-        return usageError(context, QStringLiteral("--entry goes with analyze"));
+    if (!entries.isEmpty() && action == itemsAction)
+        return usageError(context, QStringLiteral("--entry goes with analyze and clean"));
     if (!entries.isEmpty() && !titles.isEmpty())
         return usageError(context, QStringLiteral("--item and --entry do not go together"));
     if (withFiles && action != analyzeAction)
@@ -286,14 +296,13 @@ int DiskCommand::run(CommandContext &context) const
 
     std::vector<diskcleaner::PlugInfo *> selected;
     QString unknown;
-    // Without titles an analysis takes what the Disk page takes.
-    if (action == analyzeAction && titles.isEmpty()) {
+    // Without titles both take what the Disk page takes, so a clean removes exactly what the same
+    // analysis showed.
+    if (titles.isEmpty()) {
         if (!selectByCatalogue(items, entries, selected, unknown))
             return usageError(context,
                               QStringLiteral("no catalogue entry is named '%1'").arg(unknown));
-        return analyze(context, selected, withFiles);
-    }
-    if (!selectItems(items, titles, selected, unknown)) {
+    } else if (!selectItems(items, titles, selected, unknown)) {
         return usageError(context, QStringLiteral("no item is titled '%1'; the items are: %2")
                                            .arg(unknown, knownTitles(items)));
     }

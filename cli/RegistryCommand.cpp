@@ -90,6 +90,20 @@ QString readOnlyReason(const platform::Registry &registry)
     return {};
 }
 
+// Why a key could not be opened: a registry file that cannot be read hides its keys, which is
+// not the same as their being absent.
+QString openProblem(const platform::Registry &registry, RegistryStatus status)
+{
+    if (status == RegistryStatus::FileNotFound) {
+        const platform::RegistryWritability writability = registry.writability();
+        if (writability.reason == platform::RegistryReadOnlyReason::DamagedFile)
+            return QStringLiteral("not found, and the registry file %1 cannot be read, so what it "
+                                  "holds is unknown")
+                    .arg(QString::fromStdString(writability.detail));
+    }
+    return statusText(status);
+}
+
 // A key path from the command line: long or short hive names; a name that looks like a hive's
 // but is none is refused rather than taken as a key under HKEY_LOCAL_MACHINE.
 bool parseKey(const QString &text, RegistryPath &path, QString &problem)
@@ -309,9 +323,8 @@ int query(CommandContext &context, const RegistryPath &path)
     std::unique_ptr<platform::RegistryKey> key;
     const RegistryStatus status = registry.open(path.hive, path.subPath().toStdU16String(), key);
     if (status != RegistryStatus::Success)
-        return failure(
-                context,
-                QStringLiteral("cannot open the key %1: %2").arg(path.text(), statusText(status)));
+        return failure(context, QStringLiteral("cannot open the key %1: %2")
+                                        .arg(path.text(), openProblem(registry, status)));
 
     QString text = QStringLiteral("\n");
     QJsonObject json;
@@ -337,11 +350,11 @@ int query(CommandContext &context, const RegistryPath &path)
 int exportKey(CommandContext &context, const RegistryPath &path, const QString &fileName)
 {
     RegFile file;
-    const RegistryStatus status = file.readKey(platform::Machine::current().registry(), path);
+    const platform::Registry &registry = platform::Machine::current().registry();
+    const RegistryStatus status = file.readKey(registry, path);
     if (status != RegistryStatus::Success)
-        return failure(
-                context,
-                QStringLiteral("cannot open the key %1: %2").arg(path.text(), statusText(status)));
+        return failure(context, QStringLiteral("cannot open the key %1: %2")
+                                        .arg(path.text(), openProblem(registry, status)));
     // Written beside and renamed over, so an earlier file is never left half replaced.
     QSaveFile output(fileName);
     if (!output.open(QIODevice::WriteOnly) || output.write(file.toBytes()) < 0 || !output.commit())
@@ -393,12 +406,18 @@ int importFile(CommandContext &context, const QString &fileName)
 
     const RegFileOutcome outcome = file.apply(registry);
     if (outcome.status != RegistryStatus::Success) {
-        return failure(context, QStringLiteral("%1:%2: %3; %4 of %5 changes were made before it")
+        if (!outcome.writability.writable())
+            return failure(context, QStringLiteral("cannot change the registry: %1; nothing was "
+                                                   "changed")
+                                            .arg(readOnlyReason(registry)));
+        const QString why = outcome.status == RegistryStatus::AccessDenied
+                                    ? QStringLiteral("access denied: the key is one the registry "
+                                                     "is built on, or lies behind a link")
+                                    : statusText(outcome.status);
+        return failure(context, QStringLiteral("%1:%2: %3; nothing was changed")
                                         .arg(fileName)
                                         .arg(outcome.line)
-                                        .arg(statusText(outcome.status))
-                                        .arg(outcome.applied)
-                                        .arg(file.operations().size()));
+                                        .arg(why));
     }
     if (context.json) {
         context.out << QJsonDocument(QJsonObject{{QStringLiteral("file"), fileName},
@@ -479,11 +498,15 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
     RegistryKey key(path.text(), registry);
     if (key.status() != RegistryKey::NoError)
         return failure(context, QStringLiteral("there is no key %1").arg(path.text()));
-    if (!key.clear()) {
-        return failure(context, QStringLiteral("cannot delete everything in %1: %2 (links, keys "
-                                               "reached through them and Wow6432Node keys are "
-                                               "never deleted)")
-                                        .arg(path.text(), statusText(key.lastError())));
+    // The whole key or nothing of it.
+    const std::vector<platform::RegistryChange> changes{
+            platform::RegistryChange::deleteKey(path.hive, path.subPath().toStdU16String())};
+    const platform::RegistryBatchResult result = registry.apply(changes);
+    if (!result.succeeded()) {
+        return failure(context, QStringLiteral("cannot delete %1: %2 (the keys the registry is "
+                                               "built on, links and keys holding links are never "
+                                               "deleted); nothing was changed")
+                                        .arg(path.text(), statusText(result.status)));
     }
     return done(context, {{QStringLiteral("deletedKey"), path.text()}},
                 QStringLiteral("Deleted %1").arg(path.text()));

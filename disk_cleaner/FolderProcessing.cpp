@@ -277,6 +277,11 @@ FileResult ProcessFile(const platform::Folder &folder, std::u16string_view path,
     }
 
     Trace(u"%hs: Delete %s", fileOperation, path);
+    if (!folder.changeable()) {
+        // The machine refuses it in any case; the trace says why the file stays.
+        Trace(u"Not deleting %s: it lies outside the machine's folder", path);
+        return FileResult::NotDeleted;
+    }
     // The entry comes from the folder's own listing, which already says whether it may go.
     if (folder.deleteListedFile(entry)) {
         Trace(u"%hs: Deleted %s", fileOperation, path);

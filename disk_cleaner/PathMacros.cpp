@@ -142,10 +142,17 @@ void ExpandString(std::u16string_view entry, FileList &list)
 
     if (token == u"%drive%") {
         Trace(u"Expanding %%drive%% construct");
-        for (const platform::Drive &drive : platform::Machine::current().fileSystem().drives()) {
+        const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
+        for (const platform::Drive &drive : fileSystem.drives()) {
             if (drive.type != platform::DriveType::Fixed)
                 continue;
             const std::u16string root{drive.letter, u':', u'\\'};
+            // A drive that leads out of the machine's folder (Wine's Z: is the host's root) holds
+            // the host's files, which no entry may clean.
+            if (!fileSystem.changeable(root)) {
+                Trace(u"Fixed drive %s lies outside the machine's folder; left out", root);
+                continue;
+            }
             Trace(u"Reported as fixed drive: %s", root);
             list.push_back(root + std::u16string(rest));
         }

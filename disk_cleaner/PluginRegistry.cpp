@@ -3,6 +3,8 @@
 #include <disk_cleaner/StopRequest.h>
 #include <disk_cleaner/Trace.h>
 
+#include <platform/Machine.h>
+#include <platform/Registry.h>
 #include <platform/Text.h>
 
 #include <array>
@@ -169,100 +171,44 @@ void enumerate(HKEY parent, std::u16string_view keyPath,
     walk.path.resize(start);
 }
 
-// True when nothing, neither value nor subkey, is left in a key.
-bool isEmpty(HKEY key)
+// The hive a predefined handle stands for; none for any other handle.
+std::optional<RegistryHive> hiveOf(HKEY key)
 {
-    DWORD subkeys = 0;
-    DWORD values = 0;
-    return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                            nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
-           subkeys == 0 && values == 0;
+    if (key == HKEY_CURRENT_USER)
+        return RegistryHive::CurrentUser;
+    if (key == HKEY_LOCAL_MACHINE)
+        return RegistryHive::LocalMachine;
+    if (key == HKEY_USERS)
+        return RegistryHive::Users;
+    if (key == HKEY_CLASSES_ROOT)
+        return RegistryHive::ClassesRoot;
+    return std::nullopt;
 }
 
-bool remove(HKEY parent, std::u16string_view keyPath, std::optional<std::u16string_view> valueName,
-            RegistryWalk &walk, int depth)
+// Why a change batch changed nothing, for the user.
+std::u16string refusalText(const RegistryBatchResult &result)
 {
-    const std::size_t start = walk.path.size();
-    walk.path += u'\\';
-    walk.path += keyPath;
-    const std::u16string subkey(keyPath);
-
-    HKEY key = nullptr;
-    if (StopRequested() || depth > maximumDepth ||
-        RegOpenKeyExW(parent, subkey.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) {
-        Trace(u"Failed to open key: %s", walk.path);
-        walk.path.resize(start);
-        return false;
+    switch (result.writability.reason) {
+    case RegistryReadOnlyReason::ServerRunning:
+        return u"the registry is read-only while Wine runs for this prefix (wineserver process " +
+               fromUtf8(result.writability.detail) + u")";
+    case RegistryReadOnlyReason::DamagedFile:
+        return u"the registry file " + fromUtf8(result.writability.detail) +
+               u" cannot be read, so it is left alone";
+    case RegistryReadOnlyReason::UnsafeFile:
+        return u"the registry file " + fromUtf8(result.writability.detail) +
+               u" is a link or has several names, so it is not replaced";
+    case RegistryReadOnlyReason::None:
+        break;
     }
-
-    if (valueName) {
-        const std::u16string name(*valueName);
-        DWORD size = 0;
-        if (valueSize(key, name, size) && RegDeleteValueW(key, name.c_str()) == ERROR_SUCCESS)
-            addValue(walk, name, size);
-        RegCloseKey(key);
-        walk.path.resize(start);
-        return false;
+    switch (result.status) {
+    case RegistryStatus::AccessDenied:
+        return u"the key is one the registry is built on, or lies behind a link";
+    case RegistryStatus::RegistryIoFailed:
+        return u"the registry file could not be written; nothing was changed";
+    default:
+        return u"the registry refused the change";
     }
-
-    NameBuffers buffers;
-    bool deleted = false;
-    if (nameBuffers(key, buffers)) {
-        // A deleted entry lets the next one move into its index, so the index only moves on past
-        // an entry that stays. The name of the entry just deleted guards against a store that
-        // reports a deletion but still lists the entry, which would otherwise loop for ever.
-        std::u16string name;
-        std::u16string lastDeleted;
-        DWORD index = 0;
-        while (!StopRequested()) {
-            const LSTATUS status = subkeyAt(key, index, buffers.subkey, name);
-            if (status == ERROR_MORE_DATA) {
-                ++index;
-                continue;
-            }
-            if (status != ERROR_SUCCESS)
-                break;
-            if (!lastDeleted.empty() && equalsIgnoreCase(name, lastDeleted)) {
-                ++index;
-                continue;
-            }
-            if (remove(key, name, std::nullopt, walk, depth + 1))
-                lastDeleted = name;
-            else
-                ++index;
-        }
-
-        std::optional<std::u16string> lastDeletedValue;
-        index = 0;
-        while (!StopRequested()) {
-            const LSTATUS status = valueAt(key, index, buffers.value, name);
-            if (status == ERROR_MORE_DATA) {
-                ++index;
-                continue;
-            }
-            if (status != ERROR_SUCCESS)
-                break;
-            if (lastDeletedValue && equalsIgnoreCase(name, *lastDeletedValue)) {
-                ++index;
-                continue;
-            }
-            DWORD size = 0;
-            if (valueSize(key, name, size) && RegDeleteValueW(key, name.c_str()) == ERROR_SUCCESS) {
-                addValue(walk, name, size);
-                lastDeletedValue = name;
-            } else {
-                ++index;
-            }
-        }
-        // The key goes only when it is empty now; a stop leaves it as it is.
-        const bool empty = !StopRequested() && isEmpty(key);
-        RegCloseKey(key);
-        deleted = empty && RegDeleteKeyW(parent, subkey.c_str()) == ERROR_SUCCESS;
-    } else {
-        RegCloseKey(key);
-    }
-    walk.path.resize(start);
-    return deleted;
 }
 
 } // namespace
@@ -314,14 +260,49 @@ void EnumRegKey(HKEY key, std::u16string_view keyPath, std::optional<std::u16str
 
 bool DelRegKey(HKEY key, std::u16string_view keyPath, std::optional<std::u16string_view> valueName,
                std::uint64_t &count, std::uint64_t &bytes, FileList &found,
-               std::u16string_view pathStart)
+               std::u16string_view pathStart, std::u16string *problem)
 {
     if (!namesAKey(keyPath)) {
         Trace(u"%hs: refusing to empty %s without a key path", deleteOperation, pathStart);
         return false;
     }
-    RegistryWalk walk{count, bytes, found, u"Deleted: " + std::u16string(pathStart)};
-    return remove(key, keyPath, valueName, walk, 1);
+    const std::optional<RegistryHive> hive = hiveOf(key);
+    if (!hive || !Machine::hasCurrent())
+        return false;
+    if (!valueName && isProtectedRegistryKey(*hive, keyPath)) {
+        Trace(u"%hs: refusing to delete %s\\%s: the registry is built on it", deleteOperation,
+              pathStart, keyPath);
+        if (problem)
+            *problem = u"the key " + std::u16string(pathStart) + u"\\" + std::u16string(keyPath) +
+                       u" is one the registry is built on; it stays";
+        return false;
+    }
+    // What goes is what a listing finds now, and it counts only once the change is written: the
+    // whole key, or nothing of it.
+    std::uint64_t listedCount = 0;
+    std::uint64_t listedBytes = 0;
+    FileList listed;
+    RegistryWalk walk{listedCount, listedBytes, listed, u"Deleted: " + std::u16string(pathStart)};
+    enumerate(key, keyPath, valueName, walk, 1);
+    if (StopRequested())
+        return false;
+    const std::vector<RegistryChange> changes{
+            valueName ? RegistryChange::deleteValue(*hive, keyPath, *valueName)
+                      : RegistryChange::deleteKey(*hive, keyPath)};
+    const RegistryBatchResult result = Machine::current().registry().apply(changes);
+    if (!result.succeeded()) {
+        const std::u16string reason = refusalText(result);
+        Trace(u"%hs: %s\\%s stays: %s", deleteOperation, pathStart, keyPath, reason);
+        if (problem)
+            *problem = reason;
+        return false;
+    }
+    if (result.outcomes.front() != RegistryStatus::Success)
+        return false;
+    count += listedCount;
+    bytes += listedBytes;
+    found.insert(found.end(), listed.begin(), listed.end());
+    return !valueName;
 }
 
 } // namespace diskcleaner

@@ -20,7 +20,8 @@ constexpr const char *scanOperation = "diskcleaner::RecycleBinInfo::Scan";
 RecycleBinInfo::RecycleBinInfo()
 {
     Title = u"Recycle Bin";
-    Description = u"Empties the Recycle Bin on the desktop";
+    Description = u"Empties the Recycle Bin on the desktop (only what was deleted from inside the "
+                  u"Wine prefix; the rest of the desktop's Trash stays)";
 }
 
 void RecycleBinInfo::Scan()

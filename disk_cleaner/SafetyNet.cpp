@@ -8,7 +8,6 @@
 #include <platform/Text.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace diskcleaner {
@@ -22,6 +21,33 @@ constexpr std::u16string_view systemFolder = u"the system folder";
 constexpr std::u16string_view programFilesFolder = u"a program files folder";
 constexpr std::u16string_view usersFolder = u"the users folder";
 constexpr std::u16string_view profileFolder = u"a user's profile folder";
+constexpr std::u16string_view userFolder = u"a folder of a user's own files";
+
+constexpr std::u16string_view profileSubfolders[] = {
+        u"AppData",
+        u"AppData\\Roaming",
+        u"AppData\\Local",
+        u"AppData\\LocalLow",
+        u"Application Data",
+        u"Local Settings",
+        u"Local Settings\\Application Data",
+        u"Documents",
+        u"My Documents",
+        u"Desktop",
+        u"Downloads",
+        u"Music",
+        u"Pictures",
+        u"Videos",
+        u"Favorites",
+        u"Templates",
+        u"Start Menu",
+        u"Start Menu\\Programs",
+        u"Start Menu\\Programs\\Startup",
+        u"AppData\\Roaming\\Microsoft\\Windows\\Start Menu",
+        u"AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs",
+        u"AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup",
+        u"AppData\\Roaming\\Microsoft\\Windows\\Templates",
+};
 
 constexpr std::u16string_view profileList =
         u"Software\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList";
@@ -91,49 +117,24 @@ std::optional<std::u16string> parentOf(std::u16string_view normal)
     return std::u16string(normal.substr(0, last));
 }
 
-// True when `inner` is `outer` or lies below it; both written with the same separator, `outer`
-// without one at its end unless it is a root.
-template<typename Text>
-bool isSameOrBelow(const Text &inner, const Text &outer, typename Text::value_type separator)
+// True when `inner` is `outer` or lies below it; both normal folders, `outer` without a separator
+// at its end unless it is a root.
+bool isSameOrBelow(std::u16string_view inner, std::u16string_view outer)
 {
     if (inner.size() < outer.size() || inner.compare(0, outer.size(), outer) != 0)
         return false;
-    return inner.size() == outer.size() || outer.back() == separator ||
-           inner[outer.size()] == separator;
+    return inner.size() == outer.size() || outer.back() == u'\\' || inner[outer.size()] == u'\\';
 }
 
-// The host folder of a Windows path with every link on the way resolved; empty when no drive
-// holds the path or the host cannot resolve it.
-std::string resolvedHostFolder(const FileSystem &fileSystem, std::u16string_view normal)
+// The normal folder a Windows path leads to with every link on the way resolved, case folded, as
+// the machine tells it; empty when it leads nowhere or outside the machine's folder.
+std::u16string resolvedFolder(std::u16string_view normal)
 {
-    const std::string host = fileSystem.hostPath(normal);
-    if (host.empty())
-        return std::string();
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(host, error);
-    if (error)
-        return std::string();
-    std::string text = resolved.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
-
-std::string resolvedHostFolder(const std::string &host)
-{
-    std::error_code error;
-    if (host.empty() || !std::filesystem::is_directory(host, error))
-        return std::string();
-    const std::filesystem::path resolved = std::filesystem::canonical(host, error);
-    return error ? std::string() : resolved.string();
-}
-
-std::string parentOf(const std::string &host)
-{
-    const std::size_t last = host.rfind('/');
-    if (last == std::string::npos || host == "/")
-        return std::string();
-    return last == 0 ? std::string("/") : host.substr(0, last);
+    const std::u16string resolved = Machine::current().fileSystem().resolvedPath(normal);
+    if (resolved.empty())
+        return resolved;
+    const std::optional<std::u16string> normalResolved = normalFolder(resolved);
+    return normalResolved ? foldCase(*normalResolved) : std::u16string();
 }
 
 // A string value of the registry, expanded through the machine's environment.
@@ -151,6 +152,25 @@ std::optional<std::u16string> registryText(const RegistryKey &key, std::u16strin
         text += unit;
     }
     return Machine::current().environment().expand(text);
+}
+
+// Whether a folded normal folder is one of the own-files folders of some profile in a users
+// folder ("c:\\users\\someone\\appdata\\local"), whose profile the machine may not describe.
+bool isProfileSubfolder(std::u16string_view folded, std::u16string_view usersFolder)
+{
+    if (!isSameOrBelow(folded, usersFolder) || folded.size() <= usersFolder.size() + 1)
+        return false;
+    const std::u16string_view rest = folded.substr(usersFolder.size() + 1);
+    const std::size_t separator = rest.find(u'\\');
+    if (separator == std::u16string_view::npos)
+        return false;
+    const std::u16string_view below = rest.substr(separator + 1);
+    for (const std::u16string_view name : profileSubfolders) {
+        const std::u16string foldedName = foldCase(name);
+        if (isSameOrBelow(foldedName, below))
+            return true;
+    }
+    return false;
 }
 
 std::u16string describe(std::u16string_view start, const SafetyNet::GuardedFolder &folder)
@@ -239,7 +259,35 @@ SafetyNet SafetyNet::forCurrentMachine()
             net.guardUsersFolder(*parent);
     }
 
-    net.m_machineFolder = resolvedHostFolder(machine.location());
+    // Every folder a user or all users keep their own files in, and the shared program folders.
+    for (const int number :
+         {csidl::AppData,          csidl::LocalAppData,    csidl::Personal,
+          csidl::DesktopDirectory, csidl::MyMusic,         csidl::MyPictures,
+          csidl::MyVideo,          csidl::Favorites,       csidl::StartMenu,
+          csidl::Programs,         csidl::Startup,         csidl::Templates,
+          csidl::CommonAppData,    csidl::CommonDocuments, csidl::CommonDesktopDirectory,
+          csidl::CommonMusic,      csidl::CommonPictures,  csidl::CommonVideo,
+          csidl::CommonFavorites,  csidl::CommonStartMenu, csidl::CommonPrograms,
+          csidl::CommonStartup,    csidl::CommonTemplates}) {
+        if (const auto folder = shell.folder(number))
+            net.guard(*folder, userFolder);
+    }
+    for (const int number : {csidl::ProgramFilesCommon, csidl::ProgramFilesCommonX86}) {
+        if (const auto folder = shell.folder(number))
+            net.guard(*folder, programFilesFolder);
+    }
+    for (const std::u16string_view name :
+         {u"APPDATA", u"LOCALAPPDATA", u"ALLUSERSPROFILE", u"ProgramData", u"CommonProgramFiles",
+          u"CommonProgramFiles(x86)", u"CommonProgramW6432"}) {
+        if (const auto folder = environment.get(name))
+            net.guard(*folder, userFolder);
+    }
+    // The same folders by their usual names in every profile, for profiles the special folders
+    // do not describe (Public, other users) and folders they do not name (Downloads, LocalLow).
+    for (const std::u16string &profile : profiles) {
+        for (const std::u16string_view name : profileSubfolders)
+            net.guard(profile + u'\\' + std::u16string(name), userFolder);
+    }
     return net;
 }
 
@@ -254,9 +302,7 @@ void SafetyNet::guard(std::u16string_view path, std::u16string_view what)
     });
     if (known)
         return;
-    Guard guard{{*normal, std::u16string(what)},
-                folded,
-                resolvedHostFolder(Machine::current().fileSystem(), *normal)};
+    Guard guard{{*normal, std::u16string(what)}, folded, resolvedFolder(*normal)};
     m_guarded.push_back(guard.folder);
     m_guards.push_back(std::move(guard));
 }
@@ -271,9 +317,8 @@ void SafetyNet::guardUsersFolder(std::u16string_view path)
     if (std::any_of(m_usersFolders.begin(), m_usersFolders.end(),
                     [&](const Guard &guard) { return guard.folded == folded; }))
         return;
-    m_usersFolders.push_back({{*normal, std::u16string(usersFolder)},
-                              folded,
-                              resolvedHostFolder(Machine::current().fileSystem(), *normal)});
+    m_usersFolders.push_back(
+            {{*normal, std::u16string(usersFolder)}, folded, resolvedFolder(*normal)});
 }
 
 std::optional<std::u16string> SafetyNet::refusal(std::u16string_view folder,
@@ -296,36 +341,39 @@ std::optional<std::u16string> SafetyNet::refusalOfRecursiveWalk(std::u16string_v
 
     const std::u16string folded = foldCase(*normal);
     for (const Guard &guard : m_guards) {
-        if (isSameOrBelow(guard.folded, folded, u'\\'))
+        if (isSameOrBelow(guard.folded, folded))
             return describe(guard.folded == folded ? u"it is " : u"it contains ", guard.folder);
     }
     const std::optional<std::u16string> parent = parentOf(folded);
     for (const Guard &users : m_usersFolders) {
         if (parent == users.folded)
             return u"it is " + std::u16string(profileFolder) + u" in " + users.folder.path;
+        if (isProfileSubfolder(folded, users.folded))
+            return u"it is or contains " + std::u16string(userFolder) + u" in " + users.folder.path;
     }
 
-    // The same questions for the folder the walk would really open.
-    const std::string host = resolvedHostFolder(Machine::current().fileSystem(), *normal);
-    if (host.empty())
-        return u"its host folder cannot be resolved";
-    const std::u16string hostText = fromUtf8(host);
+    // The same questions for the folder the walk would really open, as the machine resolves it.
+    const std::u16string resolved = resolvedFolder(*normal);
+    if (resolved.empty())
+        return std::u16string(u"it leads outside the machine's folder, or nowhere");
+    if (isDriveRoot(resolved))
+        return u"it leads to the root of drive " + resolved.substr(0, 2);
     for (const Guard &guard : m_guards) {
-        if (!guard.host.empty() && isSameOrBelow(guard.host, host, '/'))
-            return describe(u"its host folder " + hostText +
-                                    (guard.host == host ? u" is " : u" contains "),
-                            guard.folder);
+        if (!guard.resolved.empty() && isSameOrBelow(guard.resolved, resolved))
+            return describe(
+                    u"it leads to " + resolved +
+                            (guard.resolved == resolved ? u", which is " : u", which contains "),
+                    guard.folder);
     }
-    const std::string hostParent = parentOf(host);
+    const std::optional<std::u16string> resolvedParent = parentOf(resolved);
     for (const Guard &users : m_usersFolders) {
-        if (!users.host.empty() && hostParent == users.host)
-            return u"its host folder " + hostText + u" is " + std::u16string(profileFolder) +
+        if (!users.resolved.empty() && resolvedParent == users.resolved)
+            return u"it leads to " + resolved + u", which is " + std::u16string(profileFolder) +
                    u" in " + users.folder.path;
+        if (!users.resolved.empty() && isProfileSubfolder(resolved, users.resolved))
+            return u"it leads to " + resolved + u", which is or contains " +
+                   std::u16string(userFolder) + u" in " + users.folder.path;
     }
-    if (!m_machineFolder.empty() &&
-        (host == m_machineFolder || !isSameOrBelow(host, m_machineFolder, '/')))
-        return u"its host folder " + hostText + u" lies outside the machine's folder " +
-               fromUtf8(m_machineFolder);
     return std::nullopt;
 }
 

@@ -189,6 +189,7 @@ void TextPlugInfo::Clean()
 {
     ItemsCleaned = 0;
     BytesCleaned = 0;
+    Problem.clear();
     const std::optional<PluginText> text = readPluginFile(m_pluginFile);
     if (!text)
         return;
@@ -202,8 +203,11 @@ void TextPlugInfo::Clean()
             continue;
         Trace(u"%s %hs: DelRegKey(%s,%s)", m_pluginFile, cleanOperation, entry.hiveName,
               entry.keyPath);
+        std::u16string problem;
         DelRegKey(entry.hive, entry.keyPath, entry.valueName, ItemsCleaned, BytesCleaned,
-                  m_foundList, entry.hiveName);
+                  m_foundList, entry.hiveName, &problem);
+        if (Problem.empty())
+            Problem = std::move(problem);
     }
 
     std::optional<SafetyNet> net;

@@ -198,6 +198,11 @@ void firefox_base::ScanProfileFiles(const std::vector<std::u16string> &names)
         const std::optional<platform::DirectoryEntry> entry = fileSystem.entry(ProfilePath(name));
         if (!entry || !isProfileFile(*entry))
             continue;
+        // A profile outside the machine's folder is the host's; its files are not listed.
+        if (!fileSystem.changeable(ProfilePath(name))) {
+            Trace(u"%hs: %s lies outside the machine's folder; left out", "", ProfilePath(name));
+            continue;
+        }
         // The name as the folder spells it, as a directory listing would give it.
         m_foundList.push_back(ProfilePath(entry->name.empty() ? name : entry->name));
         ++ItemsFound;
@@ -218,6 +223,10 @@ void firefox_base::CleanFile(const std::vector<std::u16string> &names,
         const std::optional<platform::DirectoryEntry> entry = fileSystem.entry(path);
         if (!entry || !isProfileFile(*entry))
             continue;
+        if (!fileSystem.changeable(path)) {
+            Trace(u"%s (%s lies outside the machine's folder)", failureText, path);
+            continue;
+        }
         const bool companionsGone = !endsWithIgnoringCase(name, sqliteSuffix) ||
                                     removeSqliteCompanions(fileSystem, path);
         if (companionsGone && fileSystem.deleteFile(path)) {

@@ -5,6 +5,7 @@
 
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
+#include <platform/Text.h>
 
 #include <algorithm>
 
@@ -46,17 +47,24 @@ std::vector<std::u16string> firefox_cache::CacheFolders()
     if (!location.localFolder.empty())
         bases.push_back(location.localFolder);
     const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
-    std::vector<std::string> hostFolders;
+    std::vector<std::u16string> resolvedFolders;
     for (const std::u16string &base : bases) {
         for (std::u16string_view name : {u"Cache", u"cache2"}) {
             std::u16string folder = base;
             folder += u'\\';
             folder += name;
-            // Walking one folder twice would count its files twice.
-            const std::string hostFolder = fileSystem.hostPath(folder);
-            if (std::find(hostFolders.begin(), hostFolders.end(), hostFolder) != hostFolders.end())
+            // A profile outside the machine's folder (an absolute path in profiles.ini, a link)
+            // holds files that are not the machine's.
+            const std::u16string resolved = platform::foldCase(fileSystem.resolvedPath(folder));
+            if (resolved.empty()) {
+                Trace(u"%hs: %s lies outside the machine's folder; left out", "", folder);
                 continue;
-            hostFolders.push_back(hostFolder);
+            }
+            // Walking one folder twice would count its files twice.
+            if (std::find(resolvedFolders.begin(), resolvedFolders.end(), resolved) !=
+                resolvedFolders.end())
+                continue;
+            resolvedFolders.push_back(resolved);
             folder += u'\\';
             folders.push_back(std::move(folder));
         }

@@ -58,6 +58,11 @@ Database openDatabase(std::u16string_view databasePath)
         (entry->attributes & (platform::AttributeDirectory | platform::AttributeReparsePoint |
                               platform::AttributeOffline)))
         return nullptr;
+    // The database is changed in place, so it must be the machine's own file.
+    if (!fileSystem.changeable(databasePath)) {
+        Trace(u"%hs: %s lies outside the machine's folder; left alone", "", databasePath);
+        return nullptr;
+    }
     const std::string hostPath = fileSystem.hostPath(databasePath);
     if (hostPath.empty())
         return nullptr;

@@ -559,60 +559,39 @@ bool RegFile::check(const platform::Registry &registry, RegFileError *error) con
 
 RegFileOutcome RegFile::apply(platform::Registry &registry) const
 {
-    RegFileOutcome outcome;
-    if (!registry.writability().writable()) {
-        outcome.status = RegistryStatus::AccessDenied;
-        return outcome;
-    }
-    // The key the last key line made, kept open for the value lines after it.
-    std::unique_ptr<platform::RegistryKey> current;
-    RegistryPath currentPath;
+    // One batch: every hive is written once, and a change that fails leaves them all as they were.
+    std::vector<platform::RegistryChange> changes;
+    changes.reserve(static_cast<std::size_t>(m_operations.size()));
     for (const RegFileOperation &operation : m_operations) {
         const std::u16string subPath = operation.key.subPath().toStdU16String();
         const std::u16string name = operation.name.toStdU16String();
-        RegistryStatus status = RegistryStatus::Success;
+        const platform::RegistryHive hive = operation.key.hive;
         switch (operation.kind) {
         case Kind::CreateKey:
-            current.reset();
-            status = registry.create(operation.key.hive, subPath, current);
-            currentPath = operation.key;
+            changes.push_back(platform::RegistryChange::createKey(hive, subPath));
             break;
         case Kind::SetValue:
-            if (!current || !(currentPath == operation.key)) {
-                current.reset();
-                status = registry.create(operation.key.hive, subPath, current);
-                currentPath = operation.key;
-            }
-            if (status == RegistryStatus::Success)
-                status = current->setValue(name, operation.value);
+            changes.push_back(
+                    platform::RegistryChange::setValue(hive, subPath, name, operation.value));
             break;
-        case Kind::DeleteValue: {
-            std::unique_ptr<platform::RegistryKey> key;
-            status = registry.open(operation.key.hive, subPath, key);
-            if (status == RegistryStatus::Success)
-                status = key->deleteValue(name);
-            if (status == RegistryStatus::FileNotFound)
-                status = RegistryStatus::Success;
+        case Kind::DeleteValue:
+            changes.push_back(platform::RegistryChange::deleteValue(hive, subPath, name));
+            break;
+        case Kind::DeleteKey:
+            changes.push_back(platform::RegistryChange::deleteKey(hive, subPath));
             break;
         }
-        case Kind::DeleteKey: {
-            current.reset();
-            std::unique_ptr<platform::RegistryKey> key;
-            status = registry.open(operation.key.hive, subPath, key);
-            if (status == RegistryStatus::Success)
-                status = deleteRegistryTree(*key);
-            else if (status == RegistryStatus::FileNotFound)
-                status = RegistryStatus::Success;
-            break;
-        }
-        }
-        if (status != RegistryStatus::Success) {
-            outcome.status = status;
-            outcome.line = operation.line;
-            return outcome;
-        }
-        ++outcome.applied;
     }
+    const platform::RegistryBatchResult result = registry.apply(changes);
+    RegFileOutcome outcome;
+    outcome.status = result.status;
+    outcome.writability = result.writability;
+    if (result.succeeded()) {
+        outcome.applied = static_cast<int>(m_operations.size());
+        return outcome;
+    }
+    if (result.failedChange && *result.failedChange < static_cast<std::size_t>(m_operations.size()))
+        outcome.line = m_operations[static_cast<qsizetype>(*result.failedChange)].line;
     return outcome;
 }
 

@@ -226,6 +226,11 @@ platform::RegistryStatus deleteRegistryTree(platform::RegistryKey &key)
 RegistryKey::RegistryKey(const QString &path)
     : m_path(parseRegistryPath(path))
 {
+    // Without a machine there is no registry: the key opens nothing, as a missing key does.
+    if (!platform::Machine::hasCurrent()) {
+        m_lastError = RegistryStatus::FileNotFound;
+        return;
+    }
     open(platform::Machine::current().registry());
 }
 
@@ -239,6 +244,7 @@ RegistryKey::~RegistryKey() = default;
 
 void RegistryKey::open(platform::Registry &registry)
 {
+    m_registry = &registry;
     const RegistryStatus status = registry.open(m_path.hive, wide(m_path.subPath()), m_key);
     if (status != RegistryStatus::Success) {
         m_key.reset();
@@ -317,25 +323,29 @@ bool RegistryKey::sync()
 
 bool RegistryKey::remove(const QString &name)
 {
-    if (!m_key)
+    if (!m_key || !m_registry)
         return record(m_lastError);
+    const std::u16string path = wide(m_path.subPath());
+    std::vector<platform::RegistryChange> changes;
     if (name.isEmpty()) {
         // A hive's top never goes, and neither does everything in it at once.
         if (m_path.names.isEmpty())
             return record(RegistryStatus::AccessDenied);
-        return record(deleteRegistryTree(*m_key));
+        changes.push_back(platform::RegistryChange::deleteKey(m_path.hive, path));
+    } else {
+        changes.push_back(platform::RegistryChange::deleteValue(m_path.hive, path, wide(name)));
+        // A name with "\" is a value name only: key names cannot hold one.
+        if (!name.contains(QLatin1Char('\\'))) {
+            std::unique_ptr<platform::RegistryKey> subkey;
+            if (m_key->open(wide(name), subkey) == RegistryStatus::Success) {
+                if (isWow64ViewName(name))
+                    return record(RegistryStatus::AccessDenied);
+                changes.push_back(platform::RegistryChange::deleteKey(m_path.hive,
+                                                                      path + u"\\" + wide(name)));
+            }
+        }
     }
-    const RegistryStatus valueDeleted = m_key->deleteValue(wide(name));
-    const bool removed = record(isGone(valueDeleted) ? RegistryStatus::Success : valueDeleted);
-    // A name with "\" is a value name only: key names cannot hold one.
-    if (name.contains(QLatin1Char('\\')))
-        return removed;
-    std::unique_ptr<platform::RegistryKey> subkey;
-    if (m_key->open(wide(name), subkey) != RegistryStatus::Success)
-        return removed;
-    if (isWow64ViewName(name))
-        return record(RegistryStatus::AccessDenied);
-    return record(deleteRegistryTree(*subkey)) && removed;
+    return record(m_registry->apply(changes).status);
 }
 
 bool RegistryKey::clear()

@@ -407,6 +407,17 @@ void DiskWidgetPage::clean(const DiskJob &job, const std::vector<Step> &steps, u
         // An item stopped half-way keeps its row: some of what it found is still there.
         if (job.stopRequested())
             return;
+        // So does an item that was refused something, with the reason in the row.
+        if (const QString problem = QString::fromStdU16String(step.item->GetProblem());
+            !problem.isEmpty()) {
+            post(run, [this, index = step.index, problem] {
+                if (QTreeWidgetItem *row = resultRowOf(index)) {
+                    row->setToolTip(0, problem);
+                    row->setText(0, row->text(0) + QStringLiteral(": ") + problem);
+                }
+            });
+            continue;
+        }
         post(run, [this, index = step.index] { delete resultRowOf(index); });
     }
     post(run, [this] { finishClean(); });

@@ -589,9 +589,11 @@ RegistryStatus PrefixRegistryStore::applyInMemory(const RegistryChange &change, 
 RegistryBatchResult PrefixRegistryStore::applyBatch(std::span<const RegistryChange> changes)
 {
     RegistryBatchResult result;
-    if (const long server = m_serverGuard.runningServer()) {
+    // A registry with a file it cannot read or replace is changed nowhere: the batch's keys may
+    // well belong in that file.
+    if (RegistryWritability writability = this->writability(); !writability.writable()) {
         result.status = RegistryStatus::AccessDenied;
-        result.writability = {RegistryReadOnlyReason::ServerRunning, std::to_string(server)};
+        result.writability = std::move(writability);
         return result;
     }
     // Someone else's change found while writing is read, and the batch made again on it.

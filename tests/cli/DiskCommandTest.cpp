@@ -78,8 +78,10 @@ protected:
         m_prefix.writeFile(temp() + "/a.tmp", std::string(512, 'a'));
         m_prefix.writeFile(temp() + "/b.tmp", std::string(1024, 'b'));
         m_prefix.writeFile(temp() + "/keep/c.tmp", "c");
+        // Deleted from inside the prefix, so it is the bin's.
         writeHostFile(trash() + "/info/old.txt.trashinfo",
-                      "[Trash Info]\nPath=/home/ann/old.txt\nDeletionDate=2026-12-11T07:55:58\n");
+                      "[Trash Info]\nPath=" + m_prefix.path() +
+                              "/drive_c/old.txt\nDeletionDate=2026-12-11T07:55:58\n");
         writeHostFile(trash() + "/files/old.txt", "0123456789");
         m_prefix.writeFile(recent() + "/doc.lnk", "lnk");
     }
@@ -146,27 +148,30 @@ TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
     const Result text = run({"disk", "items"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
-    EXPECT_EQ(text.out, "Temporary files\n"
-                        "    Removes temporary files from the current user's temporary folder, "
-                        "C:\\users\\" +
-                                user +
-                                "\\Temp\n"
-                                "Recycle Bin\n"
-                                "    Empties the Recycle Bin on the desktop\n"
-                                "Recent Documents\n"
-                                "    Clears the Recent Documents in the Start menu\n"
-                                "Firefox Cache\n"
-                                "    Clears the Firefox cache\n"
-                                "Firefox Cookies\n"
-                                "    Removes Firefox cookies\n"
-                                "Firefox History\n"
-                                "    Removes Firefox history records\n"
-                                "Internet Explorer Cache\n"
-                                "    Clears the Internet Explorer browser cache\n"
-                                "Internet Explorer History\n"
-                                "    Removes Internet Explorer history records\n"
-                                "Internet Explorer Cookies\n"
-                                "    Removes Internet Explorer cookie files\n");
+    EXPECT_EQ(
+            text.out,
+            "Temporary files\n"
+            "    Removes temporary files from the current user's temporary folder, "
+            "C:\\users\\" +
+                    user +
+                    "\\Temp\n"
+                    "Recycle Bin\n"
+                    "    Empties the Recycle Bin on the desktop (only what was deleted from inside "
+                    "the Wine prefix; the rest of the desktop's Trash stays)\n"
+                    "Recent Documents\n"
+                    "    Clears the Recent Documents in the Start menu\n"
+                    "Firefox Cache\n"
+                    "    Clears the Firefox cache\n"
+                    "Firefox Cookies\n"
+                    "    Removes Firefox cookies\n"
+                    "Firefox History\n"
+                    "    Removes Firefox history records\n"
+                    "Internet Explorer Cache\n"
+                    "    Clears the Internet Explorer browser cache\n"
+                    "Internet Explorer History\n"
+                    "    Removes Internet Explorer history records\n"
+                    "Internet Explorer Cookies\n"
+                    "    Removes Internet Explorer cookie files\n");
 
     const Result json = run({"--json", "disk", "items"});
     ASSERT_EQ(json.status, 0);
@@ -344,6 +349,21 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
     expectUnchanged();
 }
 
+TEST_F(DiskCommand, CleanTakesTheItemsAnAnalysisOfTheSameEntriesShows)
+{
+    const Result analysis = run({"disk", "analyze", "--entry", "Temporary Files"});
+    ASSERT_EQ(analysis.status, 0) << analysis.err.toStdString();
+    EXPECT_EQ(analysis.out, "Temporary Files: 2 found, 1.5 KB\n");
+
+    const Result clean = run({"disk", "clean", "--yes", "--entry", "Temporary Files"});
+
+    ASSERT_EQ(clean.status, 0) << clean.err.toStdString();
+    EXPECT_EQ(clean.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n");
+    EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/a.tmp")));
+    EXPECT_TRUE(TestPrefix::exists(trash() + "/files/old.txt"));
+    EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));
+}
+
 TEST_F(DiskCommand, EntriesAreForAnalysesOfKnownEntriesOnly)
 {
     const struct
@@ -354,7 +374,7 @@ TEST_F(DiskCommand, EntriesAreForAnalysesOfKnownEntriesOnly)
             {{"disk", "analyze", "--entry", "Temporary Files", "--entry", "Nope"}, "'Nope'"},
             {{"disk", "analyze", "--entry", "Temporary Files", "--item", "Recycle Bin"},
              "--item and --entry"},
-            {{"disk", "clean", "--yes", "--entry", "Temporary Files"}, "--entry"},
+            {{"disk", "clean", "--yes", "--entry", "Nope"}, "'Nope'"},
             {{"disk", "items", "--entry", "Temporary Files"}, "--entry"},
     };
     for (const auto &row : cases) {

@@ -99,7 +99,9 @@ TEST_F(CleaningItemsTest, WithoutAFactoryOnlyTheBuiltInItems)
     EXPECT_EQ(items[0]->GetDescription(),
               u"Removes temporary files from the current user's temporary folder, C:\\users\\" +
                       u16(m_prefix.userName()) + u"\\Temp");
-    EXPECT_EQ(items[1]->GetDescription(), u"Empties the Recycle Bin on the desktop");
+    EXPECT_EQ(items[1]->GetDescription(),
+              u"Empties the Recycle Bin on the desktop (only what was deleted from inside the "
+              u"Wine prefix; the rest of the desktop's Trash stays)");
     EXPECT_EQ(items[2]->GetDescription(), u"Clears the Recent Documents in the Start menu");
 }
 

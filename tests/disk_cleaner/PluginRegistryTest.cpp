@@ -275,8 +275,8 @@ std::string linkTo(std::string_view userKey)
     return "#link\n\"SymbolicLinkValue\"=hex(6):" + hex + "\n";
 }
 
-// A link below the key leads to Keep: nothing is deleted through it, so the key that holds the
-// link stays, and so does every key above it; the values beside it go.
+// A link below the key leads to Keep: nothing is deleted through it, and since a key goes whole
+// or not at all, the key that holds the link stays with everything in it, and the reason is told.
 TEST_F(PluginRegistryTest, aLinkedKeyIsNeitherEmptiedNorDeleted)
 {
     m_prefix.writeTopFile("user.reg", header + userKeys +
@@ -286,14 +286,32 @@ TEST_F(PluginRegistryTest, aLinkedKeyIsNeitherEmptiedNorDeleted)
     ASSERT_TRUE(valueExists(u"Software\\Foo\\Sub\\Link", u"Stay"))
             << "the link does not lead to Keep";
 
+    std::u16string problem;
     EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, u"Software\\Foo", std::nullopt, m_count, m_bytes,
-                           m_found, u"HKEY_CURRENT_USER"));
+                           m_found, u"HKEY_CURRENT_USER", &problem));
     EXPECT_TRUE(valueExists(u"Software\\Keep", u"Stay"));
     EXPECT_TRUE(keyExists(u"Software\\Foo\\Sub\\Link"));
-    EXPECT_TRUE(keyExists(u"Software\\Foo"));
-    EXPECT_FALSE(valueExists(u"Software\\Foo", u"One"));
-    EXPECT_FALSE(valueExists(u"Software\\Foo\\Sub", u"X"));
-    EXPECT_EQ(m_count, 5u);
+    EXPECT_TRUE(valueExists(u"Software\\Foo", u"One"));
+    EXPECT_TRUE(valueExists(u"Software\\Foo\\Sub", u"X"));
+    EXPECT_EQ(m_count, 0u);
+    EXPECT_TRUE(m_found.empty());
+    EXPECT_NE(problem.find(u"link"), std::u16string::npos);
+}
+
+// The keys a hive is built on stay whole whatever a plug-in line names, and so does a registry
+// that Wine owns while it runs; neither is counted as cleaned.
+TEST_F(PluginRegistryTest, keysTheRegistryIsBuiltOnStay)
+{
+    m_prefix.writeTopFile("user.reg", header + userKeys);
+    m_prefix.install();
+    for (const std::u16string_view path : {u"Software", u"software\\", u"Environment"}) {
+        std::u16string problem;
+        EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, path, std::nullopt, m_count, m_bytes, m_found,
+                               u"HKEY_CURRENT_USER", &problem));
+        EXPECT_FALSE(problem.empty());
+    }
+    EXPECT_TRUE(valueExists(u"Software\\Foo", u"One"));
+    EXPECT_EQ(m_count, 0u);
 }
 
 } // namespace

@@ -35,16 +35,21 @@ protected:
 
     fs::path homeTrash() const { return m_data.path() / "Trash"; }
 
+    // Where the bin's own entries were deleted from: the prefix's drive C:.
+    std::string inPrefix() const { return m_prefix.path() + "/drive_c"; }
+
     // One file and one folder with two files, 17 bytes; and what is no item: an info file
     // without its data, data without its info file.
     void fillTrash() const
     {
-        trashFile(homeTrash(), "a.txt", "0123456789");
-        trashFile(homeTrash(), "dir", std::nullopt);
+        trashFile(homeTrash(), "a.txt", "0123456789", inPrefix());
+        trashFile(homeTrash(), "dir", std::nullopt, inPrefix());
         writeHostFile(homeTrash() / "files/dir/x", "abc");
         writeHostFile(homeTrash() / "files/dir/sub/y", "abcd");
-        trashFile(homeTrash(), "gone", std::nullopt);
+        trashFile(homeTrash(), "gone", std::nullopt, inPrefix());
         writeHostFile(homeTrash() / "files/orphan", "left by a restore");
+        // What the user threw away in the file manager is not the bin's.
+        trashFile(homeTrash(), "mine.txt", "the user's own");
     }
 
     TestPrefix m_prefix;
@@ -58,7 +63,10 @@ TEST_F(RecycleBinInfoTest, ScanCountsEveryBinOnceAndStartsFromZero)
     fillTrash();
     RecycleBinInfo item;
     EXPECT_EQ(item.GetTitle(), u"Recycle Bin");
-    EXPECT_EQ(item.GetDescription(), u"Empties the Recycle Bin on the desktop");
+    EXPECT_EQ(item.GetDescription(),
+              u"Empties the Recycle Bin on the desktop (only what was deleted "
+              u"from inside the Wine prefix; the rest of the desktop's "
+              u"Trash stays)");
 
     // C: and D: share the home trash: it counts once, and a second scan does not add to the first.
     for (int round = 0; round < 2; ++round) {
@@ -118,6 +126,7 @@ TEST_F(RecycleBinInfoTest, CleanEmptiesTheBinAndCountsWhatWent)
     EXPECT_FALSE(fs::exists(homeTrash() / "files/a.txt"));
     EXPECT_FALSE(fs::exists(homeTrash() / "files/dir"));
     EXPECT_TRUE(fs::exists(homeTrash() / "files/orphan"));
+    EXPECT_TRUE(fs::exists(homeTrash() / "files/mine.txt"));
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 0u);
 }
@@ -150,8 +159,8 @@ private:
 TEST_F(RecycleBinInfoTest, AFailedEmptyCountsOnlyWhatWent)
 {
     m_prefix.install();
-    trashFile(homeTrash(), "gone.txt", "0123456789");
-    trashFile(homeTrash(), "stuck", std::nullopt);
+    trashFile(homeTrash(), "gone.txt", "0123456789", inPrefix());
+    trashFile(homeTrash(), "stuck", std::nullopt, inPrefix());
     writeHostFile(homeTrash() / "files/stuck/a.txt", "abcde");
     const fs::path locked = homeTrash() / "files/stuck/locked";
     writeHostFile(locked / "b.txt", "abcdefg");

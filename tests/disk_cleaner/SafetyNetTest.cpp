@@ -93,6 +93,19 @@ const FolderCase folderCases[] = {
         {"C:\\users\\<user>\\Temp\\..\\", false},
         {"C:\\users\\Public", false},
         {"C:\\users\\Someone\\", false},
+        // The folders users keep their own files in, of every profile, and the shared ones.
+        {"C:\\users\\<user>\\AppData\\Roaming\\", false},
+        {"C:\\users\\<user>\\AppData\\Local", false},
+        {"C:\\users\\<user>\\AppData\\LocalLow", false},
+        {"C:\\users\\<user>\\Documents\\", false},
+        {"C:\\users\\<user>\\Downloads\\", false},
+        {"C:\\users\\<user>\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup",
+         false},
+        {"C:\\users\\Public\\Desktop", false},
+        {"C:\\users\\Someone\\AppData\\", false},
+        {"C:\\users\\Someone\\Pictures", false},
+        {"C:\\ProgramData\\", false},
+        {"C:\\Program Files\\Common Files\\", false},
         // Links inside the prefix that lead to guarded folders.
         // Links are never entered by a walk, so a folder that holds some is no danger.
         {"C:\\links\\", true},
@@ -116,7 +129,8 @@ const FolderCase folderCases[] = {
         {"C:\\windows\\system32\\LogFiles\\", true},
         {"C:\\users\\<user>\\Temp\\", true},
         {"C:\\users\\<user>\\AppData\\Local\\Vendor\\Cache", true},
-        {"C:\\users\\Someone\\AppData\\", true},
+        {"C:\\users\\Someone\\AppData\\Vendor\\", true},
+        {"C:\\users\\<user>\\AppData\\Roaming\\Vendor\\Cache\\", true},
         {"C:\\Program Files\\Vendor\\Cache\\", true},
         {"C:\\ProgramData\\Vendor\\Logs\\", true},
         {"C:\\links\\temp\\", true},
@@ -201,7 +215,7 @@ TEST_F(SafetyNetTest, aPluginItemNeverWalksAGuardedFolder)
     EXPECT_EQ(item.GetItemsFound(), 2u);
     EXPECT_EQ(item.GetBytesFound(), 8u);
     EXPECT_TRUE(trace.has({u"not walking", u"C:\\windows\\", u"the Windows folder"}));
-    EXPECT_TRUE(trace.has({u"not walking", u"Desktop", u"outside the machine's folder"}));
+    EXPECT_TRUE(trace.has({u"not walking", u"Desktop", u"a folder of a user's own files"}));
     EXPECT_TRUE(trace.has({u"not walking", u"C:\\", u"root of drive C:"}));
 
     item.Clean();

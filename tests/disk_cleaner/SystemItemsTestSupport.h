@@ -83,10 +83,12 @@ inline void writeHostFile(const std::filesystem::path &file, std::string_view co
 
 // A deleted entry in a freedesktop.org trash folder: its info file and, when given, its data.
 inline void trashFile(const std::filesystem::path &trash, const std::string &name,
-                      std::optional<std::string_view> content)
+                      std::optional<std::string_view> content,
+                      const std::string &originalFolder = "/home/ann")
 {
     writeHostFile(trash / "info" / (name + ".trashinfo"),
-                  "[Trash Info]\nPath=/home/ann/" + name + "\nDeletionDate=2026-12-11T07:55:58\n");
+                  "[Trash Info]\nPath=" + originalFolder + "/" + name +
+                          "\nDeletionDate=2026-12-11T07:55:58\n");
     if (content)
         writeHostFile(trash / "files" / name, *content);
 }

@@ -471,19 +471,33 @@ TEST_F(RegFileRegistry, ChangesNothingWhileTheRegistryCannotBeChanged)
     EXPECT_EQ(topFile("user.reg"), before);
 }
 
-TEST_F(RegFileRegistry, StopsAtTheFirstChangeThatFails)
+TEST_F(RegFileRegistry, ChangesNothingWhenOneChangeIsRefused)
 {
-    writeUser("\n[Software\\\\A]\n\"v\"=\"1\"\n"
-              "\n[Software\\\\A\\\\Wow6432Node\\\\Kept]\n\"k\"=\"1\"\n");
-    RegFile file;
-    ASSERT_TRUE(file.read(unicodeFile(header() + "[HKEY_CURRENT_USER\\Software\\B]\n"
-                                                 "[-HKEY_CURRENT_USER\\Software\\A]\n"
-                                                 "[HKEY_CURRENT_USER\\Software\\C]\n")));
-    const RegFileOutcome outcome = file.apply(registry());
-    EXPECT_EQ(outcome.status, RegistryStatus::AccessDenied);
-    EXPECT_EQ(outcome.line, 4);
-    EXPECT_EQ(outcome.applied, 1);
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(), QStringList({"A", "B"}));
+    writeUser("\n[Software\\\\A]\n\"v\"=\"1\"\n");
+    const std::string before = topFile("user.reg");
+    const std::string machineBefore = topFile("system.reg");
+    // The lines a damaged or hostile file holds: each would take a whole branch with it.
+    const std::pair<QString, int> cases[] = {
+            {"[-HKEY_CURRENT_USER\\Software]\n", 5},
+            {"[-HKEY_LOCAL_MACHINE\\Software]\n", 5},
+            {"[-HKEY_LOCAL_MACHINE\\Software\\Classes]\n", 5},
+            {"[-HKEY_CLASSES_ROOT\\CLSID]\n", 5},
+            {"[-HKEY_CURRENT_USER\\Control Panel]\n", 5},
+    };
+    for (const auto &[line, number] : cases) {
+        RegFile file;
+        ASSERT_TRUE(file.read(unicodeFile(header() +
+                                          "[HKEY_CURRENT_USER\\Software\\B]\n"
+                                          "\"b\"=\"2\"\n" +
+                                          line + "[HKEY_CURRENT_USER\\Software\\C]\n")));
+        const RegFileOutcome outcome = file.apply(registry());
+        EXPECT_EQ(outcome.status, RegistryStatus::AccessDenied) << line.toStdString();
+        EXPECT_EQ(outcome.line, number) << line.toStdString();
+        EXPECT_EQ(outcome.applied, 0);
+        EXPECT_EQ(topFile("user.reg"), before) << line.toStdString();
+        EXPECT_EQ(topFile("system.reg"), machineBefore) << line.toStdString();
+    }
+    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(), QStringList({"A"}));
 }
 
 TEST_F(RegFileRegistry, ReadsAKeyWithEverythingBelowIt)

@@ -305,10 +305,10 @@ TEST_F(RegistryKeyTest, DeletesNeitherThroughLinksNorIntoTheWow64View)
     EXPECT_FALSE(RegistryKey("Software\\Vendor\\Link").clear());
     EXPECT_FALSE(vendor.clear());
     EXPECT_EQ(vendor.lastError(), platform::RegistryStatus::AccessDenied);
-    // What could go went: the plain subkey and the key's own values.
+    // A key goes whole or not at all: the plain subkey and the key's own values stay too.
     EXPECT_EQ(vendor.status(), RegistryKey::NoError);
-    EXPECT_EQ(RegistryKey("Software\\Vendor\\Plain").status(), RegistryKey::AccessError);
-    EXPECT_TRUE(vendor.childKeys().isEmpty());
+    EXPECT_EQ(RegistryKey("Software\\Vendor\\Plain").status(), RegistryKey::NoError);
+    EXPECT_EQ(vendor.childKeys(), QStringList({"v"}));
     EXPECT_EQ(RegistryKey("Software\\Vendor\\Wow6432Node\\X").value("w").toString(), "1");
     EXPECT_EQ(RegistryKey("Software\\Target").value("t").toString(), "target value");
     EXPECT_EQ(RegistryKey("Software\\Target\\Below").value("b").toString(), "1");

@@ -27,6 +27,9 @@ public:
     std::uint64_t GetItemsCleaned() const { return ItemsCleaned; }
     const std::u16string &GetTitle() const { return Title; }
     const std::u16string &GetDescription() const { return Description; }
+    // Why the last Clean() left something in place that it was asked to remove (the registry is
+    // read-only while Wine runs, ...), for the user; empty when nothing stood in its way.
+    const std::u16string &GetProblem() const { return Problem; }
 
     // Removes what the item covers; sets ItemsCleaned and BytesCleaned.
     virtual void Clean() = 0;
@@ -47,6 +50,7 @@ protected:
     std::uint64_t BytesFound = 0;
     std::uint64_t ItemsCleaned = 0;
     std::uint64_t BytesCleaned = 0;
+    std::u16string Problem;
     // File name of the program whose data the item cleans ("firefox.exe"); often empty.
     std::u16string Process;
     // Display name of that program ("Firefox"); often empty.

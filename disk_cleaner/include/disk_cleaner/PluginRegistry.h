@@ -42,15 +42,17 @@ void EnumRegKey(platform::HKEY key, std::u16string_view keyPath,
                 std::optional<std::u16string_view> valueName, std::uint64_t &count,
                 std::uint64_t &bytes, FileList &found, std::u16string_view pathStart);
 
-// Deletes what EnumRegKey lists. With a value name: that value only; the key stays. Without one:
-// every subkey the same way, then every value of the key, then the key itself from `key`,
-// provided nothing is left in it. Each value deleted adds "Deleted: " and its path to `found`, 1
-// to `count` and its data size to `bytes`; what cannot be deleted stays and is not counted.
-// Returns true when the key itself was deleted. A key path that names no key below `key` changes
-// nothing, so no call ever empties a hive. Stops between two registry reads once a stop is
-// requested, leaving the key in place.
+// Deletes what EnumRegKey lists, in one change of the machine's registry, all or nothing. With a
+// value name: that value only; the key stays. Without one: the key with everything below it,
+// unless it is one of the keys a hive is built on ("Software", "Software\Classes", ...), which
+// stay whole. Each value deleted adds "Deleted: " and its path to `found`, 1 to `count` and its
+// data size to `bytes`; when the change is refused (a structural key, a link, a registry that is
+// read-only) nothing is counted and `problem`, when given, says why. Returns true when the key
+// itself was deleted. A key path that names no key below `key` changes nothing, so no call ever
+// empties a hive. A stop requested during the listing leaves everything in place.
 bool DelRegKey(platform::HKEY key, std::u16string_view keyPath,
                std::optional<std::u16string_view> valueName, std::uint64_t &count,
-               std::uint64_t &bytes, FileList &found, std::u16string_view pathStart);
+               std::uint64_t &bytes, FileList &found, std::u16string_view pathStart,
+               std::u16string *problem = nullptr);
 
 } // namespace diskcleaner

@@ -10,17 +10,19 @@
 namespace diskcleaner {
 
 // Guards the folders that a recursive walk must never start from, whatever a plug-in file asks:
-// a drive root, the Windows folder, the system folder, a program files folder, the users folder,
-// a user's profile folder, and every folder that contains one of them. A walk inside such a
-// folder ("%windir%\Temp", "%localappdata%\Vendor\Cache") is allowed, and so is every walk that
-// is not recursive ("%windir%\*.log").
+// a drive root, the Windows folder, the system folder, the program files and common files
+// folders, the users folder, a user's profile folder, every folder a user keeps their own files in
+// (AppData and its Roaming, Local and LocalLow, Documents, Desktop, Downloads, Music, Pictures,
+// Videos, Favorites, Start Menu, Programs, Startup, Templates, of each profile and of Public),
+// ProgramData, and every folder that contains one of them. A walk inside such a folder
+// ("%windir%\Temp", "%appdata%\Vendor\Cache") is allowed, and so is every walk that is not
+// recursive ("%windir%\*.log").
 //
 // Each folder is judged twice: by its Windows path, with "." and ".." taken out and the dots and
-// blanks Windows drops from names removed, and by its host folder resolved through every link,
-// which catches a link that leads into a guarded folder. When the machine lives in a host folder
-// (a Wine prefix), a recursive walk must also stay inside it: a folder that resolves outside it,
-// through a drive such as Z: or a link such as a Desktop that leads into the Unix home, is
-// refused.
+// blanks Windows drops from names removed, and by the folder the machine resolves it to through
+// every link, which catches a link that leads into a guarded folder. A folder the machine cannot
+// resolve inside its own folder (a drive such as Z:, a link into the Unix home) is refused too;
+// the machine refuses every deletion there in any case.
 class SafetyNet final
 {
 public:
@@ -49,8 +51,9 @@ private:
     struct Guard
     {
         GuardedFolder folder;
-        std::u16string folded; // the normal Windows path, case folded
-        std::string host;      // the host folder resolved through links; empty when unknown
+        std::u16string folded;   // the normal Windows path, case folded
+        std::u16string resolved; // the folder with its links resolved, case folded; empty when
+                                 // the machine cannot resolve it inside its own folder
     };
 
     void guard(std::u16string_view path, std::u16string_view what);
@@ -62,8 +65,6 @@ private:
     std::vector<GuardedFolder> m_guarded;
     // Folders whose every direct subfolder is a user's profile, in both forms.
     std::vector<Guard> m_usersFolders;
-    // The host folder the machine lives in, resolved; empty when it lives in none.
-    std::string m_machineFolder;
 };
 
 } // namespace diskcleaner

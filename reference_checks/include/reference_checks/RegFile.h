@@ -34,13 +34,15 @@ struct RegFileError
     QString message;
 };
 
-// What applying a file did: how many operations were carried out, and for the one that failed,
-// its line and the store's answer. status is Success when all of them were.
+// What applying a file did: all its operations, or none. status is Success when all were carried
+// out; otherwise nothing was changed, line is the line of the operation that was refused (0 when
+// no single one was), and writability says why when the registry is read-only.
 struct RegFileOutcome
 {
     platform::RegistryStatus status = platform::RegistryStatus::Success;
     int line = 0;
     int applied = 0;
+    platform::RegistryWritability writability;
 };
 
 // A registration file, the text file registry editors export and import: a header line
@@ -68,9 +70,10 @@ public:
     // line and reason.
     bool check(const platform::Registry &registry, RegFileError *error = nullptr) const;
 
-    // Carries the operations out in order on a registry that can be changed, and stops at the
-    // first that fails. Deleting a key or value that is not there is no failure; a key is
-    // deleted as deleteRegistryTree() does it.
+    // Carries the operations out in order as one change batch of the registry: all of them, or
+    // none when one is refused (a key the registry is built on, a link, a read-only registry) or
+    // a file cannot be written. Deleting a key or value that is not there is no failure; a key
+    // goes with everything below it.
     RegFileOutcome apply(platform::Registry &registry) const;
 
     // Replaces the operations with those that make the key at path again with everything below

@@ -63,7 +63,7 @@ public:
         AccessError, // the key does not exist (any more) or could not be opened
     };
 
-    // Opens a key of the current machine's registry.
+    // Opens a key of the current machine's registry; without a current machine nothing opens.
     explicit RegistryKey(const QString &path);
 
     // Opens a key of the given registry, which must outlive the object.
@@ -106,10 +106,11 @@ public:
     // Writes are stored at once; this only reports.
     bool sync();
 
-    // Deletes the value of that name and the subkey of that name with everything under it. An
-    // empty name deletes every value and subkey of the key and the key itself. True when
-    // nothing of that name is left (also when there was nothing to delete); false when the key is
-    // not open.
+    // Deletes the value of that name and the subkey of that name with everything under it, in one
+    // change of the registry: all of it or nothing (the keys a hive is built on, keys that are or
+    // hold links, and keys named like the 32-bit view never go). An empty name deletes every
+    // value and subkey of the key and the key itself. True when nothing of that name is left (also
+    // when there was nothing to delete); false when the key is not open or the change was refused.
     bool remove(const QString &name);
 
     // The same as remove(""): the key goes with everything in it.
@@ -123,6 +124,7 @@ private:
     bool record(platform::RegistryStatus status);
 
     RegistryPath m_path;
+    platform::Registry *m_registry = nullptr; // the registry it was opened in
     std::unique_ptr<platform::RegistryKey> m_key;
     platform::RegistryStatus m_lastError = platform::RegistryStatus::Success;
     bool m_writeFailed = false;
