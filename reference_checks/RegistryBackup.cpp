@@ -299,6 +299,9 @@ RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletion
                                   reason);
         }
         outcome.failure = reason + QStringLiteral("; nothing was deleted");
+        // Nothing changed, so there is nothing to restore.
+        QFile::remove(outcome.backupFile);
+        outcome.backupFile.clear();
     }
     for (const qsizetype index : resultOfChange) {
         RegistryDeletionResult &result = outcome.results[index];

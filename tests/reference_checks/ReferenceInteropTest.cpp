@@ -103,7 +103,6 @@ protected:
         return output;
     }
 
-    static QString programFolder() { return "C:\\Program Files\\Probe App"; }
     static std::string programHostFolder()
     {
         return s_prefix->driveC() + "/Program Files/Probe App";
