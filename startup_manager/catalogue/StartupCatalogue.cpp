@@ -55,7 +55,12 @@ QString readOnlyReason()
 
 // Stores a command text in a value of an existing run key, keeping an expandable value
 // expandable. Nothing is created: a missing key is reported.
-StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const QString &text)
+// Whether the entry being written may replace a value of the same name. A new entry never does:
+// the value there may be one the list hides (its program is missing), and it would be lost.
+enum class Existing { Replace, Keep };
+
+StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const QString &text,
+                             Existing existing)
 {
     const QString reason = readOnlyReason();
     if (!reason.isEmpty())
@@ -66,8 +71,13 @@ StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const 
         platform::RegistryStatus::Success)
         return outcome(Status::NoSuchKey, keyPath);
     platform::RegistryValue old;
-    const bool expandable = key->value(toU16(name), old) == platform::RegistryStatus::Success &&
-                            old.type == platform::RegExpandSz;
+    const bool exists = key->value(toU16(name), old) == platform::RegistryStatus::Success;
+    if (exists && existing == Existing::Keep)
+        return outcome(Status::Failed,
+                       QStringLiteral("the key already holds a value named \"%1\"; edit that "
+                                      "entry or choose another name")
+                               .arg(name));
+    const bool expandable = exists && old.type == platform::RegExpandSz;
     const platform::RegistryStatus status = key->setValue(
             toU16(name), platform::registryString(toU16(text), expandable ? platform::RegExpandSz
                                                                           : platform::RegSz));
@@ -221,7 +231,7 @@ StartupOutcome StartupCatalogue::add(const QString &section, const QString &name
                        QStringLiteral("new entries go into run keys, not into Startup folders"));
     if (path.isEmpty())
         return outcome(Status::Failed, QStringLiteral("no program was given"));
-    return writeRunValue(found->text, name, commandText(path, args));
+    return writeRunValue(found->text, name, commandText(path, args), Existing::Keep);
 }
 
 StartupOutcome StartupCatalogue::edit(const QString &section, const QString &name,
@@ -236,7 +246,7 @@ StartupOutcome StartupCatalogue::edit(const QString &section, const QString &nam
     if (path.isEmpty())
         return outcome(Status::Failed, QStringLiteral("no program was given"));
     if (found->kind == Kind::RunKey)
-        return writeRunValue(found->text, entry->name, commandText(path, args));
+        return writeRunValue(found->text, entry->name, commandText(path, args), Existing::Replace);
 
     // A link keeps its working folder, icon and description; only what it starts changes.
     const platform::ShellLinks &links = platform::Machine::current().shellLinks();

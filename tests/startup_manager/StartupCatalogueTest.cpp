@@ -178,6 +178,20 @@ TEST_F(StartupCatalogueTest, changesAimedAtAMissingKeyOrUnknownSectionChangeNoth
     EXPECT_FALSE(m_prefix.prefix().exists(m_prefix.prefix().path() + "/system.reg.tmp"));
 }
 
+// A value the list hides (its program is gone) is still the user's: a new entry of the same name
+// must not overwrite it.
+TEST_F(StartupCatalogueTest, addNeverReplacesAValueOfTheSameName)
+{
+    m_prefix.writeMachine(runKeyBlock("Run", "\"Hidden\"=\"C:\\\\Gone\\\\gone.exe /keep\"\n"));
+    m_prefix.reopen();
+    const std::string before = m_prefix.topFile("system.reg");
+    const StartupOutcome refused =
+            StartupCatalogue::add(machineRun, "hidden", "C:\\Tools\\Tool.EXE", "");
+    EXPECT_EQ(refused.status, StartupOutcome::Status::Failed);
+    EXPECT_TRUE(refused.detail.contains("already holds"));
+    EXPECT_EQ(m_prefix.topFile("system.reg"), before);
+}
+
 TEST_F(StartupCatalogueTest, editWritesWhatTheUserSeesAndKeepsAnExpandableValueExpandable)
 {
     m_prefix.writeUser(runKeyBlock("Run", "\"Tool\"=str(2):\"C:\\\\Tools\\\\Tool.EXE -a\"\n"));
