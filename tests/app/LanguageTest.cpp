@@ -100,7 +100,8 @@ QList<TsMessage> readTsFile(const QString &path)
             message.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value("type").toString();
-            message.translation = xml.readElementText();
+            // A plural translation holds one numerusform element per form.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << message;
         }
     }

@@ -479,33 +479,30 @@ void PreferenceDialogTest::translateReachesWindowAndPages()
     QCOMPARE(languages->itemText(8), QString("PreferenceDialog:Traditional Chinese"));
 
     auto *stack = dialog.findChild<QStackedLayout *>();
-    // The Disk page's form texts are in the form's context.
-    const auto *analyze = stack->widget(1)->findChild<QPushButton *>("pushButtonAnalyze");
-    QVERIFY(analyze);
-    QCOMPARE(analyze->text(), QString("DiskWidget:Analyze"));
-    // So are the Uninstaller page's.
-    const auto *remove = stack->widget(4)->findChild<QPushButton *>("pushButtonRemove");
-    QVERIFY(remove);
-    QCOMPARE(remove->text(), QString("UninstallWidget:Remove Entry"));
-    for (int index = 0; index < stack->count(); ++index) {
-        // The Startup page's form: its buttons' texts are translated in the form's context.
-        if (const auto *add = stack->widget(index)->findChild<QPushButton *>("pushButtonAdd")) {
-            QCOMPARE(add->text(), QString("StartupWidget:Add"));
-            continue;
-        }
-        if (pageClasses[index] == "DiskWidgetPage")
-            continue;
-        // Pages with forms of their own: their first caption is translated.
-        if (const auto *caption = stack->widget(index)->findChild<QLabel *>("label")) {
-            QVERIFY2(caption->text().contains(QRegularExpression("^\\w+Widget(Page)?:")),
-                     qPrintable(caption->text()));
-            continue;
-        }
-        if (pageClasses[index] == "UninstallWidgetPage")
-            continue;
-        const auto *name = stack->widget(index)->findChild<QLabel *>("labelPageName");
-        QVERIFY(name);
-        QVERIFY2(name->text().startsWith(pageClasses[index] + ':'), qPrintable(name->text()));
+    // Every page re-sets its form texts, each in its form's context.
+    const struct
+    {
+        int page;
+        const char *button;
+        const char *text;
+    } pageButtons[] = {
+            {1, "pushButtonAnalyze", "DiskWidget:Analyze"},
+            {2, "pushButtonFix", "RegistryWidget:Fix Error"},
+            {3, "pushButtonAdd", "StartupWidget:Add"},
+            {4, "pushButtonRemove", "UninstallWidget:Remove Entry"},
+    };
+    for (const auto &expected : pageButtons) {
+        const auto *pageButton =
+                stack->widget(expected.page)->findChild<QPushButton *>(expected.button);
+        QVERIFY2(pageButton, expected.button);
+        QCOMPARE(pageButton->text(), QString(expected.text));
+    }
+    // The Info, Tools and Help pages: their first caption.
+    for (const int index : {0, 5, 6}) {
+        const auto *caption = stack->widget(index)->findChild<QLabel *>("label");
+        QVERIFY2(caption, qPrintable(pageClasses[index]));
+        QVERIFY2(caption->text().contains(QRegularExpression("^\\w+Widget(Page)?:")),
+                 qPrintable(caption->text()));
     }
 }
 
