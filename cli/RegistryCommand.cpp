@@ -4,6 +4,7 @@
 #include "RegistryCleanerCommand.h"
 
 #include <reference_checks/RegFile.h>
+#include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
 
 #include <platform/Machine.h>
@@ -65,30 +66,6 @@ QString statusText(RegistryStatus status)
         break;
     }
     return QStringLiteral("error %1").arg(static_cast<int>(status));
-}
-
-// Why the registry cannot be changed now; empty when it can.
-QString readOnlyReason(const platform::Registry &registry)
-{
-    const platform::RegistryWritability writability = registry.writability();
-    const QString detail = QString::fromStdString(writability.detail);
-    switch (writability.reason) {
-    case platform::RegistryReadOnlyReason::None:
-        break;
-    case platform::RegistryReadOnlyReason::ServerRunning:
-        return QStringLiteral("a Wine server (process %1) is running for this prefix and owns its "
-                              "registry until it exits; close the Windows programs or wait for it "
-                              "(wineserver -w)")
-                .arg(detail);
-    case platform::RegistryReadOnlyReason::DamagedFile:
-        return QStringLiteral("the registry file %1 cannot be read, so it is left alone")
-                .arg(detail);
-    case platform::RegistryReadOnlyReason::UnsafeFile:
-        return QStringLiteral("the registry file %1 is a link, has several names or cannot be "
-                              "replaced safely")
-                .arg(detail);
-    }
-    return {};
 }
 
 // Why a key could not be opened: a registry file that cannot be read hides its keys, which is
@@ -402,7 +379,7 @@ int importFile(CommandContext &context, const QString &fileName)
                                         .arg(fileName)
                                         .arg(error.line)
                                         .arg(error.message));
-    if (const QString reason = readOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
 
     const RegFileOutcome outcome = file.apply(registry);
@@ -410,7 +387,7 @@ int importFile(CommandContext &context, const QString &fileName)
         if (!outcome.writability.writable())
             return failure(context, QStringLiteral("cannot change the registry: %1; nothing was "
                                                    "changed")
-                                            .arg(readOnlyReason(registry)));
+                                            .arg(registryReadOnlyReason(registry)));
         const QString why = outcome.status == RegistryStatus::AccessDenied
                                     ? QStringLiteral("access denied: the key is one the registry "
                                                      "is built on, or lies behind a link")
@@ -446,7 +423,7 @@ int setValue(CommandContext &context, const RegistryPath &path, const QString &n
              const QString &text)
 {
     platform::Registry &registry = platform::Machine::current().registry();
-    if (const QString reason = readOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     std::unique_ptr<platform::RegistryKey> created;
     const RegistryStatus status =
@@ -471,7 +448,7 @@ int setValue(CommandContext &context, const RegistryPath &path, const QString &n
 int deleteValue(CommandContext &context, const RegistryPath &path, const QString &name)
 {
     platform::Registry &registry = platform::Machine::current().registry();
-    if (const QString reason = readOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     const QString shown = name.isEmpty() ? QStringLiteral("(Default)") : name;
     std::unique_ptr<platform::RegistryKey> key;
@@ -492,7 +469,7 @@ int deleteValue(CommandContext &context, const RegistryPath &path, const QString
 int deleteKey(CommandContext &context, const RegistryPath &path)
 {
     platform::Registry &registry = platform::Machine::current().registry();
-    if (const QString reason = readOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     if (path.names.isEmpty())
         return failure(context, QStringLiteral("a root key cannot be deleted"));

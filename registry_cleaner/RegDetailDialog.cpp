@@ -1,11 +1,11 @@
 #include "RegDetailDialog.h"
 
+#include "RegistryCleaner.h"
 #include "ui_RegDetailDialog.h"
 
 namespace {
 
 constexpr qsizetype lineLength = 60;
-constexpr int mostLineBreaks = 5;
 
 } // namespace
 
@@ -27,12 +27,5 @@ RegDetailDialog::~RegDetailDialog() = default;
 
 QString RegDetailDialog::lineBrokenText(const QString &text)
 {
-    QString broken = text;
-    // From the back, so that each break leaves the positions in front of it where they were.
-    for (int line = mostLineBreaks; line >= 1; --line) {
-        const qsizetype position = line * lineLength;
-        if (broken.size() > position)
-            broken.insert(position, QStringLiteral("\r\n"));
-    }
-    return broken;
+    return RegistryCleaner::lineBrokenText(text, lineLength);
 }

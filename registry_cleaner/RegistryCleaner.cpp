@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr qsizetype lineLength = 65;
 constexpr int mostLineBreaks = 5;
 
 // What deleting a problem's entry takes, as the registry's remove() of a name does it: the key
@@ -106,7 +105,7 @@ ProblemRecord RegistryCleaner::findProblem(const QString &registryKey) const
     return none;
 }
 
-QString RegistryCleaner::lineBrokenText(const QString &text)
+QString RegistryCleaner::lineBrokenText(const QString &text, qsizetype lineLength)
 {
     QString broken = text;
     // From the back, so that each break leaves the positions in front of it where they were.

@@ -77,8 +77,9 @@ public:
 
     ScanState state() const { return m_state.load(); }
 
-    // A current-item text broken into lines of 65 characters with "\r\n", at most five breaks.
-    static QString lineBrokenText(const QString &text);
+    // A text broken into lines of lineLength characters with "\r\n": at most five breaks, the
+    // rest stays on the sixth line. Current-item texts have lines of 65 characters.
+    static QString lineBrokenText(const QString &text, qsizetype lineLength = 65);
 
     // RegistryScanContext, called by the walks on the scan's thread.
     bool beginCategory(int index) override;
