@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Fix Error</source>
-        <translation>Corrigir erros</translation>
+        <translation>Corrigir</translation>
     </message>
     <message>
         <source>Setting</source>

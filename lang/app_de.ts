@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Fix Error</source>
-        <translation>Fehler beheben</translation>
+        <translation>Beheben</translation>
     </message>
     <message>
         <source>Setting</source>

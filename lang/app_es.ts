@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Fix Error</source>
-        <translation>Reparar errores</translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Setting</source>

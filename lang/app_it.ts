@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Fix Error</source>
-        <translation>Correggi errori</translation>
+        <translation>Correggi</translation>
     </message>
     <message>
         <source>Setting</source>
