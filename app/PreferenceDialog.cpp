@@ -196,6 +196,15 @@ PreferenceDialog::PreferenceDialog(QWidget *parent)
     show();
 }
 
+void PreferenceDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void PreferenceDialog::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint windowPos = event->position().toPoint();

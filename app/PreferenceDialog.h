@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QTranslator>
@@ -54,6 +55,11 @@ public slots:
     void on_openHomepage();
     void setLang(int index);
     void translate();
+
+protected:
+    // Escape does not close the window: it is the program's only window, and a dialog would
+    // otherwise end the whole program (and any running work) on that key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Makes the page at index current and shows its icons.

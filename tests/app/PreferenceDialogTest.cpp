@@ -139,6 +139,7 @@ private slots:
     void minimises();
     void opensWithoutSkinImages_data();
     void opensWithoutSkinImages();
+    void escapeKeepsTheWindowOpen();
     // Runs the event loop to its end, so it comes last.
     void closeQuits();
 
@@ -562,6 +563,16 @@ void PreferenceDialogTest::opensWithoutSkinImages()
     QCOMPARE(stack->currentIndex(), 2);
     QCOMPARE(disabledNavigationButtons(dialog), QStringList{"Registry"});
     QCOMPARE(titleIconName(dialog), QString("(none)"));
+}
+
+void PreferenceDialogTest::escapeKeepsTheWindowOpen()
+{
+    PreferenceDialog dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
 }
 
 void PreferenceDialogTest::closeQuits()
