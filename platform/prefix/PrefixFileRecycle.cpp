@@ -33,7 +33,7 @@ bool liesIn(const std::string &path, const std::string &folder)
     return !folder.empty() && (path == folder || path.starts_with(folder + "/"));
 }
 
-// The trash specification's percent-encoding of a path; "/" and ":" stay, as Wine writes them.
+// The freedesktop.org Trash percent-encoding of a path; "/" and ":" stay, as Wine writes them.
 std::string percentEncoded(const std::string &path)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
