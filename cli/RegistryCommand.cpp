@@ -45,29 +45,6 @@ int failure(CommandContext &context, const QString &message)
     return ExitFailure;
 }
 
-QString statusText(RegistryStatus status)
-{
-    switch (status) {
-    case RegistryStatus::Success:
-        return QStringLiteral("success");
-    case RegistryStatus::FileNotFound:
-        return QStringLiteral("not found");
-    case RegistryStatus::AccessDenied:
-        return QStringLiteral("access denied");
-    case RegistryStatus::InvalidParameter:
-        return QStringLiteral("a name is too long or the key lies too deep");
-    case RegistryStatus::RegistryIoFailed:
-        return QStringLiteral("the registry file could not be written");
-    case RegistryStatus::KeyDeleted:
-        return QStringLiteral("the key was deleted meanwhile");
-    case RegistryStatus::InvalidHandle:
-    case RegistryStatus::MoreData:
-    case RegistryStatus::NoMoreItems:
-        break;
-    }
-    return QStringLiteral("error %1").arg(static_cast<int>(status));
-}
-
 // Why a key could not be opened: a registry file that cannot be read hides its keys, which is
 // not the same as their being absent.
 QString openProblem(const platform::Registry &registry, RegistryStatus status)
@@ -79,7 +56,7 @@ QString openProblem(const platform::Registry &registry, RegistryStatus status)
                                   "holds is unknown")
                     .arg(QString::fromStdString(writability.detail));
     }
-    return statusText(status);
+    return registryStatusText(status);
 }
 
 // A key path from the command line: long or short hive names; a name that looks like a hive's
@@ -391,7 +368,7 @@ int importFile(CommandContext &context, const QString &fileName)
         const QString why = outcome.status == RegistryStatus::AccessDenied
                                     ? QStringLiteral("access denied: the key is one the registry "
                                                      "is built on, or lies behind a link")
-                                    : statusText(outcome.status);
+                                    : registryStatusText(outcome.status);
         return failure(context, QStringLiteral("%1:%2: %3; nothing was changed")
                                         .arg(fileName)
                                         .arg(outcome.line)
@@ -429,14 +406,13 @@ int setValue(CommandContext &context, const RegistryPath &path, const QString &n
     const RegistryStatus status =
             registry.create(path.hive, path.subPath().toStdU16String(), created);
     if (status != RegistryStatus::Success)
-        return failure(
-                context,
-                QStringLiteral("cannot make the key %1: %2").arg(path.text(), statusText(status)));
+        return failure(context, QStringLiteral("cannot make the key %1: %2")
+                                        .arg(path.text(), registryStatusText(status)));
     RegistryKey key(path.text(), registry);
     if (!key.setValue(name, text) || !key.sync())
         return failure(context, QStringLiteral("cannot store %1 in %2: %3")
                                         .arg(name.isEmpty() ? QStringLiteral("(Default)") : name,
-                                             path.text(), statusText(key.lastError())));
+                                             path.text(), registryStatusText(key.lastError())));
     return done(context,
                 {{QStringLiteral("key"), path.text()},
                  {QStringLiteral("name"), name},
@@ -460,7 +436,7 @@ int deleteValue(CommandContext &context, const RegistryPath &path, const QString
                        QStringLiteral("there is no value %1 in %2").arg(shown, path.text()));
     if (status != RegistryStatus::Success)
         return failure(context, QStringLiteral("cannot delete %1 in %2: %3")
-                                        .arg(shown, path.text(), statusText(status)));
+                                        .arg(shown, path.text(), registryStatusText(status)));
     return done(context,
                 {{QStringLiteral("key"), path.text()}, {QStringLiteral("deletedValue"), name}},
                 QStringLiteral("Deleted %1 in %2").arg(shown, path.text()));
@@ -484,7 +460,7 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
         return failure(context, QStringLiteral("cannot delete %1: %2 (the keys the registry is "
                                                "built on, links and keys holding links are never "
                                                "deleted); nothing was changed")
-                                        .arg(path.text(), statusText(result.status)));
+                                        .arg(path.text(), registryStatusText(result.status)));
     }
     return done(context, {{QStringLiteral("deletedKey"), path.text()}},
                 QStringLiteral("Deleted %1").arg(path.text()));

@@ -26,25 +26,6 @@ constexpr qint64 largestBackupFile = qint64{1} << 30;
 
 const QLatin1StringView backupSuffix(".reg");
 
-QString statusText(RegistryStatus status)
-{
-    switch (status) {
-    case RegistryStatus::Success:
-        return QStringLiteral("success");
-    case RegistryStatus::FileNotFound:
-        return QStringLiteral("not found");
-    case RegistryStatus::AccessDenied:
-        return QStringLiteral("access denied");
-    case RegistryStatus::RegistryIoFailed:
-        return QStringLiteral("the registry file could not be written");
-    case RegistryStatus::KeyDeleted:
-        return QStringLiteral("the key was deleted meanwhile");
-    default:
-        break;
-    }
-    return QStringLiteral("error %1").arg(static_cast<int>(status));
-}
-
 QString machineFolderName()
 {
     const QString location = QString::fromStdString(platform::Machine::current().location());
@@ -195,7 +176,7 @@ QString batchFailure(const platform::Registry &registry,
     if (result.writability.reason != platform::RegistryReadOnlyReason::None)
         return QStringLiteral("the registry cannot be changed: %1")
                 .arg(registryReadOnlyReason(registry));
-    return statusText(result.status);
+    return registryStatusText(result.status);
 }
 
 } // namespace
@@ -205,6 +186,29 @@ bool RegistryDeletionOutcome::allGone() const
     return failure.isEmpty() &&
            std::all_of(results.cbegin(), results.cend(),
                        [](const RegistryDeletionResult &result) { return result.gone; });
+}
+
+QString registryStatusText(platform::RegistryStatus status)
+{
+    switch (status) {
+    case RegistryStatus::Success:
+        return QStringLiteral("success");
+    case RegistryStatus::FileNotFound:
+        return QStringLiteral("not found");
+    case RegistryStatus::AccessDenied:
+        return QStringLiteral("access denied");
+    case RegistryStatus::InvalidParameter:
+        return QStringLiteral("a name is too long or the key lies too deep");
+    case RegistryStatus::RegistryIoFailed:
+        return QStringLiteral("the registry file could not be written");
+    case RegistryStatus::KeyDeleted:
+        return QStringLiteral("the key was deleted meanwhile");
+    case RegistryStatus::InvalidHandle:
+    case RegistryStatus::MoreData:
+    case RegistryStatus::NoMoreItems:
+        break;
+    }
+    return QStringLiteral("error %1").arg(static_cast<int>(status));
 }
 
 QString registryReadOnlyReason(const platform::Registry &registry)
@@ -371,7 +375,7 @@ RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
         outcome.failure = QStringLiteral("%1:%2: %3; %4 of %5 changes were made before it")
                                   .arg(filePath)
                                   .arg(applied.line)
-                                  .arg(statusText(applied.status))
+                                  .arg(registryStatusText(applied.status))
                                   .arg(applied.applied)
                                   .arg(file.operations().size());
     return outcome;

@@ -4,35 +4,13 @@
 #include "RegistryWalks.h"
 
 #include <reference_checks/PathChecks.h>
+#include <reference_checks/RunKeys.h>
 
 #include <QStringList>
 
 using namespace RegistryWalkSupport;
 
 namespace {
-
-// The run-at-start keys, in the order they are walked: each of the eight names under
-// HKEY_LOCAL_MACHINE, then under HKEY_CURRENT_USER.
-QStringList runKeys()
-{
-    const QStringList names = {
-            QStringLiteral("Policies\\Explorer\\Run"),
-            QStringLiteral("RunServicesOnce"),
-            QStringLiteral("RunServices"),
-            QStringLiteral("RunOnceEx"),
-            QStringLiteral("RunOnce\\Setup"),
-            QStringLiteral("RunOnce"),
-            QStringLiteral("RunEx"),
-            QStringLiteral("Run"),
-    };
-    QStringList keys;
-    for (const char *hive : {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER"}) {
-        for (const QString &name : names)
-            keys.append(QLatin1StringView(hive) +
-                        QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\") + name);
-    }
-    return keys;
-}
 
 const QString driverList = QStringLiteral(
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Drivers32");
@@ -58,7 +36,7 @@ void scanStartup(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::Startup))
         return;
-    for (const QString &runKey : runKeys()) {
+    for (const QString &runKey : startupRunKeys()) {
         if (context.stopRequested())
             return;
         context.showCurrentItem(runKey);

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,6 +154,17 @@ bool isSameOrBelowHostFolder(const std::string &path, const std::string &folder)
     if (path.empty() || folder.empty() || !path.starts_with(folder))
         return false;
     return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
+}
+
+bool liesBelowHostFolder(const std::string &path, const std::string &folder)
+{
+    char *real = ::realpath(path.c_str(), nullptr);
+    char *realFolder = ::realpath(folder.c_str(), nullptr);
+    const bool below = real && realFolder && std::string_view(real) != realFolder &&
+                       isSameOrBelowHostFolder(real, realFolder);
+    std::free(real);
+    std::free(realFolder);
+    return below;
 }
 
 std::optional<DirectoryEntry> describeEntryAt(int folderFd, const std::string &name)

@@ -47,6 +47,10 @@ std::string hostPathOfDescriptor(int fd);
 // True when a resolved host path is a resolved host folder or lies below it.
 bool isSameOrBelowHostFolder(const std::string &path, const std::string &folder);
 
+// True when a host path lies below a host folder, both with every link resolved; false when
+// either cannot be resolved, and for the folder itself.
+bool liesBelowHostFolder(const std::string &path, const std::string &folder);
+
 // A host time (seconds and nanoseconds since 1970) as a FileTime; 0 before 1601.
 FileTime fileTimeFromHostTime(const timespec &time);
 

@@ -2,6 +2,7 @@
 
 #include "WindowsCommandLine.h"
 
+#include "HostEntries.h"
 #include "ShellLinkFormat.h"
 #include "UniqueFd.h"
 
@@ -58,22 +59,6 @@ std::string findWine()
             return {};
         rest.remove_prefix(colon + 1);
     }
-}
-
-bool liesInside(const std::string &path, const std::string &folder)
-{
-    char *real = ::realpath(path.c_str(), nullptr);
-    char *realFolder = ::realpath(folder.c_str(), nullptr);
-    bool inside = false;
-    if (real && realFolder) {
-        const std::string_view candidate = real;
-        const std::string_view base = realFolder;
-        inside = candidate.size() > base.size() && candidate.substr(0, base.size()) == base &&
-                 candidate[base.size()] == '/';
-    }
-    std::free(real);
-    std::free(realFolder);
-    return inside;
 }
 
 // What the child needs, prepared before fork(): afterwards only async-signal-safe calls are made.
@@ -199,7 +184,7 @@ ProgramRun PrefixPrograms::start(std::u16string_view commandLine, std::u16string
         return outcome;
     }
     const std::string programHost = m_fileSystem.hostPath(command->program);
-    if (!liesInside(programHost, m_fileSystem.prefixPath())) {
+    if (!liesBelowHostFolder(programHost, m_fileSystem.prefixPath())) {
         outcome.error = u"The program " + quoted(command->program) +
                         u" lies outside the Wine prefix and is not started.";
         return outcome;

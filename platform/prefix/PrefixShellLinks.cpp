@@ -1,5 +1,6 @@
 #include "PrefixShellLinks.h"
 
+#include "HostEntries.h"
 #include "ShellLinkFormat.h"
 #include "UniqueFd.h"
 
@@ -84,22 +85,6 @@ std::string hostFolderOf(const std::string &path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-bool liesInside(const std::string &path, const std::string &folder)
-{
-    char *real = ::realpath(path.c_str(), nullptr);
-    char *realFolder = ::realpath(folder.c_str(), nullptr);
-    bool inside = false;
-    if (real && realFolder) {
-        const std::string_view candidate = real;
-        const std::string_view base = realFolder;
-        inside = candidate.size() > base.size() && candidate.substr(0, base.size()) == base &&
-                 candidate[base.size()] == '/';
-    }
-    std::free(real);
-    std::free(realFolder);
-    return inside;
-}
-
 bool writeAll(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
@@ -170,7 +155,7 @@ bool PrefixShellLinks::write(std::u16string_view linkPath, const ShellLink &link
     const std::string folder = hostFolderOf(hostPath);
     struct stat status
     {};
-    if (!liesInside(folder + "/.", m_fileSystem.prefixPath()) &&
+    if (!liesBelowHostFolder(folder + "/.", m_fileSystem.prefixPath()) &&
         hostFolderOf(hostPath) != m_fileSystem.prefixPath())
         return false;
     if (::lstat(hostPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode))

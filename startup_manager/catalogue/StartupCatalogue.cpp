@@ -3,6 +3,7 @@
 #include <reference_checks/PathChecks.h>
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
+#include <reference_checks/RunKeys.h>
 
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
@@ -91,25 +92,7 @@ StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const 
 
 QStringList StartupCatalogue::runKeySections()
 {
-    static const QStringList keyNames{
-            QStringLiteral("Policies\\Explorer\\Run"),
-            QStringLiteral("RunServicesOnce"),
-            QStringLiteral("RunServices"),
-            QStringLiteral("RunOnceEx"),
-            QStringLiteral("RunOnce\\Setup"),
-            QStringLiteral("RunOnce"),
-            QStringLiteral("RunEx"),
-            QStringLiteral("Run"),
-    };
-    QStringList sections;
-    for (const QString &hive :
-         {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("HKEY_CURRENT_USER")}) {
-        for (const QString &keyName : keyNames)
-            sections.append(hive +
-                            QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\") +
-                            keyName);
-    }
-    return sections;
+    return startupRunKeys();
 }
 
 QStringList StartupCatalogue::folderSections()

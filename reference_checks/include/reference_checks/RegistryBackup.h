@@ -66,6 +66,9 @@ struct RegistryDeletionOutcome
 RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletions,
                                          const QString &purpose);
 
+// A registry status as a few words for the user ("not found", "access denied", ...).
+QString registryStatusText(platform::RegistryStatus status);
+
 // Why the registry cannot be changed now, as a sentence for the user; empty when it can.
 QString registryReadOnlyReason(const platform::Registry &registry);
 

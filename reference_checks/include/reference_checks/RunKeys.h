@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// The sixteen keys whose values Windows starts programs from at log-on, as key paths in the
+// order they are listed and walked: the eight names under HKEY_LOCAL_MACHINE, then the same eight
+// under HKEY_CURRENT_USER. The startup manager lists them; the registry cleaner checks them.
+QStringList startupRunKeys();
