@@ -95,11 +95,19 @@ protected:
         platform::Machine::install(std::move(machine));
     }
 
+    // Wine's own reg, which sets up and reads back what the test checks. A first start of Wine in
+    // a fresh copy, beside other Wine processes of the test run, now and then fails on its own;
+    // such a failure is tried once more after the server has gone.
     static ProcessOutput reg(const QStringList &arguments)
     {
-        const ProcessOutput output = runInPrefix(QString::fromStdString(s_prefix->path()), "wine",
-                                                 QStringList{"reg"} + arguments);
-        s_prefix->waitForServer();
+        ProcessOutput output;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            output = runInPrefix(QString::fromStdString(s_prefix->path()), "wine",
+                                 QStringList{"reg"} + arguments);
+            s_prefix->waitForServer();
+            if (output.status == 0)
+                break;
+        }
         return output;
     }
 
