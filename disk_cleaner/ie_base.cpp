@@ -96,11 +96,58 @@ void ie_base::Clean()
 {
     ItemsCleaned = 0;
     BytesCleaned = 0;
-    forEachEntry([this](const UrlCacheItem &item) { CleanCacheItem(item); });
+    if (!platform::Machine::hasCurrent())
+        return;
+    const platform::UrlCache &cache = platform::Machine::current().urlCache();
+    // Each store is changed once for all its entries: CleanCacheItem() first sees every entry
+    // while DeleteEntry() only notes the ones it asks for, then, after one deletion call, sees
+    // them again with DeleteEntry() telling whether each went, and counts those.
+    for (platform::UrlCacheContainer container : allContainers) {
+        std::vector<UrlCacheItem> items;
+        for (platform::UrlCacheEntry &entry : cache.entries(container))
+            items.push_back(UrlCacheItem{container, std::move(entry)});
+        m_requested.clear();
+        m_deleted.clear();
+        m_batch = Batch::Collecting;
+        for (const UrlCacheItem &item : items) {
+            if (StopRequested())
+                break;
+            CleanCacheItem(item);
+        }
+        m_batch = Batch::Answering;
+        if (StopRequested() || m_requested.empty())
+            continue;
+        const std::vector<bool> deleted = cache.deleteEntries(container, m_requested);
+        for (std::size_t i = 0; i < deleted.size(); ++i) {
+            if (deleted[i])
+                ++m_deleted[m_requested[i]];
+        }
+        for (const UrlCacheItem &item : items) {
+            if (m_deleted.count(item.entry.sourceUrl) != 0)
+                CleanCacheItem(item);
+        }
+    }
+    m_batch = Batch::Off;
 }
 
 bool ie_base::DeleteEntry(const UrlCacheItem &item)
 {
+    switch (m_batch) {
+    case Batch::Collecting:
+        m_requested.push_back(item.entry.sourceUrl);
+        return false;
+    case Batch::Answering: {
+        // As many entries of a URL count as went.
+        const auto found = m_deleted.find(item.entry.sourceUrl);
+        if (found == m_deleted.end())
+            return false;
+        if (--found->second == 0)
+            m_deleted.erase(found);
+        return true;
+    }
+    case Batch::Off:
+        break;
+    }
     return platform::Machine::hasCurrent() && platform::Machine::current().urlCache().deleteEntry(
                                                       item.container, item.entry.sourceUrl);
 }

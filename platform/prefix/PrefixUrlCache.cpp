@@ -5,7 +5,9 @@
 
 #include <platform/Text.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -59,12 +61,11 @@ std::optional<std::vector<std::uint8_t>> readIndex(int fd)
     return bytes;
 }
 
-bool writeAll(int fd, const IndexDatFile::Write &write)
+bool writeAll(int fd, const std::vector<std::uint8_t> &bytes)
 {
     std::size_t done = 0;
-    while (done < write.bytes.size()) {
-        const ssize_t count = ::pwrite(fd, write.bytes.data() + done, write.bytes.size() - done,
-                                       static_cast<off_t>(write.offset + done));
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -149,7 +150,8 @@ std::optional<PrefixUrlCache::OpenIndex> PrefixUrlCache::open(UrlCacheContainer 
     if (slash == std::string::npos)
         return std::nullopt;
     const std::string hostFolder = slash == 0 ? "/" : hostIndex.substr(0, slash);
-    const std::string name = hostIndex.substr(slash + 1);
+    index.hostName = hostIndex.substr(slash + 1);
+    const std::string &name = index.hostName;
     // An index outside the prefix's folder (a container linked to the host's files) is read only.
     if (forWriting && !m_fileSystem.changeable(joinWindowsPath(index.windowsFolder, u"index.dat")))
         return std::nullopt;
@@ -158,6 +160,10 @@ std::optional<PrefixUrlCache::OpenIndex> PrefixUrlCache::open(UrlCacheContainer 
     // regular file of its own, never a link or a device that a write could reach through.
     index.folder.reset(::open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!index.folder.isValid())
+        return std::nullopt;
+    // Writers lock the folder rather than the index, which each change replaces: a lock on the
+    // file would no longer guard the index once another writer had renamed a new one over it.
+    if (forWriting && !lockIndex(index.folder.get(), LOCK_EX))
         return std::nullopt;
     const int mode = (forWriting ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     index.file.reset(::openat(index.folder.get(), name.c_str(), mode | O_CLOEXEC));
@@ -174,7 +180,7 @@ std::vector<UrlCacheEntry> PrefixUrlCache::entries(UrlCacheContainer container) 
 {
     std::vector<UrlCacheEntry> entries;
     const std::optional<OpenIndex> index = open(container, false);
-    if (!index || !lockIndex(index->file.get(), LOCK_SH))
+    if (!index)
         return entries;
     std::optional<std::vector<std::uint8_t>> bytes = readIndex(index->file.get());
     if (!bytes)
@@ -240,44 +246,89 @@ bool PrefixUrlCache::writeRemoval(const OpenIndex &index, const IndexDatFile &fi
         return false;
     // The result must be an index Wine accepts, short of exactly these entries, before any byte of
     // it reaches the disk.
-    const IndexDatFile result(file.applied(*removal));
+    const std::vector<std::uint8_t> bytes = file.applied(*removal);
+    const IndexDatFile result(bytes);
     if (!result.isConsistent() ||
         result.urlRecords().size() + removal->slotWrites.size() != file.urlRecords().size())
         return false;
 
-    const int fd = index.file.get();
-    for (const IndexDatFile::Write &write : removal->slotWrites) {
-        if (!writeAll(fd, write))
-            return false;
-    }
-    // The slots must be on the disk before the blocks they point at are marked free: in the other
-    // order a power cut could leave a slot on blocks that Wine hands out again. The header needs
-    // no flush of its own; until it reaches the disk the worst loss is a few allocated blocks.
-    if (::fdatasync(fd) != 0)
+    struct stat status
+    {};
+    if (::fstat(index.file.get(), &status) != 0)
         return false;
-    return writeAll(fd, removal->headerWrite);
+    const int folder = index.folder.get();
+    const std::string temporary = "." + index.hostName + "." + std::to_string(::getpid()) + ".new";
+    // A file left by a writer that was killed is ours to replace.
+    ::unlinkat(folder, temporary.c_str(), 0);
+    UniqueFd out(::openat(folder, temporary.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out.isValid())
+        return false;
+    // The data must be on the disk before the name points at it: renamed first, a power cut could
+    // leave an index of zeros, which Wine would take for damage and wipe the container for.
+    const bool written = ::fchmod(out.get(), status.st_mode & 07777) == 0 &&
+                         writeAll(out.get(), bytes) && ::fdatasync(out.get()) == 0;
+    if (!written || ::renameat(folder, temporary.c_str(), folder, index.hostName.c_str()) != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return false;
+    }
+    // The rename itself lasts once the folder is on the disk; if that flush fails the change is
+    // made all the same, and at worst a power cut brings back the old index, which is whole.
+    ::fsync(folder);
+    return true;
 }
 
-bool PrefixUrlCache::deleteEntry(UrlCacheContainer container, std::u16string_view sourceUrl) const
+std::vector<bool> PrefixUrlCache::deleteEntries(UrlCacheContainer container,
+                                                const std::vector<std::u16string> &sourceUrls) const
 {
+    std::vector<bool> deleted(sourceUrls.size(), false);
+    if (sourceUrls.empty())
+        return deleted;
     const std::optional<OpenIndex> index = open(container, true);
-    if (!index || !lockIndex(index->file.get(), LOCK_EX) || wineRunning())
-        return false;
+    if (!index || wineRunning())
+        return deleted;
     std::optional<std::vector<std::uint8_t>> bytes = readIndex(index->file.get());
     if (!bytes)
-        return false;
+        return deleted;
     const IndexDatFile file(std::move(*bytes));
     if (!file.isConsistent())
-        return false;
+        return deleted;
+
+    // The caller may name a URL as it is listed or as it is stored; the first record not yet
+    // taken that has it either way is the one meant, as if the URLs were deleted one by one.
     const std::vector<IndexDatFile::UrlRecord> &records = file.urlRecords();
+    std::unordered_map<std::u16string, std::vector<std::size_t>> recordsOf;
+    recordsOf.reserve(records.size() * 2);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        // The caller may name the URL as it is listed or as it is stored.
-        if (IndexDatFile::decodeUrl(records[i].url) != sourceUrl &&
-            fromUtf8(records[i].url) != sourceUrl)
-            continue;
-        return deleteCachedFile(*index, file, records[i]) && writeRemoval(*index, file, {i});
+        std::u16string listed = IndexDatFile::decodeUrl(records[i].url);
+        std::u16string stored = fromUtf8(records[i].url);
+        if (stored != listed)
+            recordsOf[std::move(stored)].push_back(i);
+        recordsOf[std::move(listed)].push_back(i);
     }
-    return false;
+
+    std::vector<bool> taken(records.size(), false);
+    std::vector<std::size_t> removable;
+    std::vector<std::size_t> requests; // the position in sourceUrls of each removable record
+    for (std::size_t request = 0; request < sourceUrls.size(); ++request) {
+        const auto found = recordsOf.find(sourceUrls[request]);
+        if (found == recordsOf.end())
+            continue;
+        const auto record = std::find_if(found->second.begin(), found->second.end(),
+                                         [&taken](std::size_t i) { return !taken[i]; });
+        if (record == found->second.end())
+            continue;
+        taken[*record] = true;
+        if (!deleteCachedFile(*index, file, records[*record]))
+            continue;
+        removable.push_back(*record);
+        requests.push_back(request);
+    }
+    if (removable.empty() || !writeRemoval(*index, file, removable))
+        return deleted;
+    for (const std::size_t request : requests)
+        deleted[request] = true;
+    return deleted;
 }
 
 UrlCacheCleared PrefixUrlCache::clearHistory() const
@@ -289,9 +340,7 @@ UrlCacheCleared PrefixUrlCache::clearHistory() const
         cleared.complete = entries(UrlCacheContainer::History).empty();
         return cleared;
     }
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (lockIndex(index->file.get(), LOCK_EX))
-        bytes = readIndex(index->file.get());
+    std::optional<std::vector<std::uint8_t>> bytes = readIndex(index->file.get());
     if (!bytes) {
         cleared.complete = false;
         return cleared;

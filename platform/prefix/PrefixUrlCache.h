@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -35,13 +36,13 @@ struct UrlCacheFolders
 // own. An index that is damaged is never changed: what its bytes mean is then uncertain, and a
 // change that left it inconsistent would make Wine wipe the whole container.
 //
-// Changes are written into the index in place rather than into a copy renamed over it: a removal
-// touches a few bytes, so in place costs a few small writes instead of the whole file per entry,
-// and the file keeps its inode, owner, mode and links. The hash slots go first and are flushed to
-// the disk before the header and block map are written, so an interruption at any point, even a
-// power cut, leaves an index that Wine accepts; at worst the blocks of a removed entry stay
-// allocated. Our own writers serialise on an
-// exclusive flock of the index, which Wine's record locks neither see nor block.
+// Changes replace the index as a whole: the new bytes go to a file of their own beside it, are
+// flushed to the disk and then renamed over the index, so an interruption at any point, even a
+// power cut, leaves either the old index or the new one, never a mix. However many entries a
+// call removes, the index is read once and written once. The new file keeps the index's
+// permissions. Our own writers serialise on an exclusive flock of the folder that holds the index
+// (which, unlike the index, stays the same file), and Wine's record locks neither see nor block
+// it; readers need no lock, as they find either the old index or the new one whole.
 class PrefixUrlCache final : public UrlCache
 {
 public:
@@ -51,7 +52,8 @@ public:
                    std::function<bool()> wineRunning);
 
     std::vector<UrlCacheEntry> entries(UrlCacheContainer container) const override;
-    bool deleteEntry(UrlCacheContainer container, std::u16string_view sourceUrl) const override;
+    std::vector<bool> deleteEntries(UrlCacheContainer container,
+                                    const std::vector<std::u16string> &sourceUrls) const override;
     UrlCacheCleared clearHistory() const override;
 
     // The Windows folder of a container, which holds its index.
@@ -64,8 +66,11 @@ private:
         UniqueFd folder;
         UniqueFd file;
         std::u16string windowsFolder;
+        std::string hostName; // of the index in its folder
     };
 
+    // Opens the index; for writing, with the exclusive lock of its folder held until the index
+    // is closed.
     std::optional<OpenIndex> open(UrlCacheContainer container, bool forWriting) const;
 
     // Deletes the cached file of a record. True when the entry may go: its file is gone now, was
@@ -74,7 +79,8 @@ private:
     bool deleteCachedFile(const OpenIndex &index, const IndexDatFile &file,
                           const IndexDatFile::UrlRecord &record) const;
 
-    // Removes records from the index on disk; false when any write failed.
+    // Replaces the index on disk with one without these records; false, with the index as it was,
+    // when that failed.
     static bool writeRemoval(const OpenIndex &index, const IndexDatFile &file,
                              const std::vector<std::size_t> &recordIndexes);
 

@@ -5,7 +5,11 @@
 
 #include <platform/UrlCache.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace diskcleaner {
 
@@ -29,8 +33,9 @@ public:
     void Rescan() final;
     void GetFileList(FileList &list) const final;
 
-    // Goes through every entry of the cache and hands each to CleanCacheItem(). ItemsCleaned and
-    // BytesCleaned start from zero and count what was really deleted.
+    // Goes through every entry of the cache and hands each to CleanCacheItem(); the entries it
+    // deletes go in one change per store. ItemsCleaned and BytesCleaned start from zero and count
+    // what was really deleted.
     void Clean() override;
 
     // The scan body; Scan() and Rescan() both come here, and the flag makes no difference.
@@ -50,13 +55,20 @@ protected:
     // those items, and for the cache item an ordinary entry that is neither.
     bool Covers(std::uint32_t entryType) const;
 
-    // Deletes an entry from the cache; true when it is gone.
-    static bool DeleteEntry(const UrlCacheItem &item);
+    // Deletes an entry from the cache; true when it is gone. Inside Clean(), see there.
+    bool DeleteEntry(const UrlCacheItem &item);
 
     static bool IsCookieOrHistory(std::uint32_t entryType);
 
     const std::uint32_t m_typeMask;
     FileList m_foundList;
+
+private:
+    enum class Batch { Off, Collecting, Answering };
+
+    Batch m_batch = Batch::Off;
+    std::vector<std::u16string> m_requested; // the URLs CleanCacheItem() asked to delete
+    std::unordered_map<std::u16string, std::size_t> m_deleted; // how many went, until counted
 };
 
 } // namespace diskcleaner

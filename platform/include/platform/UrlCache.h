@@ -49,11 +49,21 @@ public:
     // missing or unreadable. Entries of a damaged index are listed as far as they are intact.
     virtual std::vector<UrlCacheEntry> entries(UrlCacheContainer container) const = 0;
 
-    // Deletes the entry with exactly that source URL and its cached file (DeleteUrlCacheEntryW); a
-    // file rewritten since the cache stored it is no longer the cache's and stays. False, with
-    // nothing changed, when there is no such entry, its file cannot be deleted, the index is
-    // damaged or the cache is in use.
-    virtual bool deleteEntry(UrlCacheContainer container, std::u16string_view sourceUrl) const = 0;
+    // Deletes the entries with exactly these source URLs and their cached files
+    // (DeleteUrlCacheEntryW for each): one element per URL, true when this call removed its entry.
+    // A file rewritten since the cache stored it is no longer the cache's and stays while its entry
+    // goes. An entry stays, false, when there is no such entry (or it was named before in the
+    // list), its file cannot be deleted, or the index cannot be changed: it is damaged, the cache
+    // is in use, or writing it failed, which leaves the index as it was.
+    virtual std::vector<bool>
+    deleteEntries(UrlCacheContainer container,
+                  const std::vector<std::u16string> &sourceUrls) const = 0;
+
+    // Deletes one entry, as deleteEntries() does; false, with the entry kept, when it could not.
+    bool deleteEntry(UrlCacheContainer container, std::u16string_view sourceUrl) const
+    {
+        return deleteEntries(container, {std::u16string(sourceUrl)}).front();
+    }
 
     // Removes every entry of the history (IUrlHistoryStg2::ClearHistory).
     virtual UrlCacheCleared clearHistory() const = 0;
