@@ -1,5 +1,6 @@
 // The Internet Explorer items on URL caches that the tests build in Wine's index format.
 #include "TestPrefix.h"
+#include "UrlCacheIndexBuilder.h"
 
 #include <disk_cleaner/StopRequest.h>
 #include <disk_cleaner/ie_cache.h>
@@ -34,89 +35,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr std::uint8_t noFolder = 0xFE;
+constexpr std::uint8_t noFolder = UrlCacheIndexRecord::noFolder;
+using Record = UrlCacheIndexRecord;
 
-// One entry of a built index.
-struct Record
-{
-    std::string url;
-    std::uint32_t type = platform::NormalCacheEntry;
-    std::uint64_t size = 0;
-    std::string file;               // the cached file's name; empty for none
-    std::uint8_t folder = noFolder; // index of the cache subfolder that holds the file
-};
-
-// The last-write time an index keeps for a cached file: 2024-05-06 07:08:10 UTC as a DOS date
-// (low half) and time (high half). The cached files are given that time.
-constexpr std::uint32_t storedDosTime = (44u << 9 | 5u << 5 | 6u) | (7u << 11 | 8u << 5 | 5u) << 16;
-constexpr std::int64_t storedUnixTime = 1714979290;
+// The last-write time a built index keeps for its cached files; the files are given that time.
+constexpr std::int64_t storedUnixTime = urlCacheFileUnixTime;
 
 void put32(Bytes &bytes, std::size_t offset, std::uint32_t value)
 {
     std::memcpy(bytes.data() + offset, &value, 4);
-}
-
-void put64(Bytes &bytes, std::size_t offset, std::uint64_t value)
-{
-    std::memcpy(bytes.data() + offset, &value, 8);
-}
-
-// An index as Wine makes a new one: a 16 KiB header with the block map, 0x80 blocks of 128 bytes,
-// one hash table in the first 32 blocks and a record of two blocks per entry from 0x5000 on.
-Bytes buildIndex(const std::vector<Record> &records, const std::vector<std::string> &folders = {})
-{
-    if (records.size() > 48)
-        throw std::logic_error("too many records for one test index");
-    Bytes bytes(0x8000, 0);
-    std::memcpy(bytes.data(), "WINE URLCache Ver 0.2012001", 28);
-    put32(bytes, 0x1C, 0x8000);
-    put32(bytes, 0x20, 0x4000);
-    put32(bytes, 0x24, 0x80);
-    const std::uint32_t blocks = 32 + 2 * std::uint32_t(records.size());
-    put32(bytes, 0x28, blocks);
-    put64(bytes, 0x30, 0x07FF5400);
-    put32(bytes, 0x48, std::uint32_t(folders.size()));
-    for (std::size_t i = 0; i < folders.size(); ++i)
-        std::memcpy(bytes.data() + 0x4C + 12 * i + 4, folders[i].data(), 8);
-    for (std::uint32_t block = 0; block < blocks; ++block)
-        bytes[0x250 + block / 8] |= std::uint8_t(1u << (block % 8));
-
-    std::memcpy(bytes.data() + 0x4000, "HASH", 4);
-    put32(bytes, 0x4004, 0x20);
-    for (std::size_t slot = 0; slot < 448; ++slot) {
-        put32(bytes, 0x4010 + 8 * slot, 3);
-        put32(bytes, 0x4014 + 8 * slot, 3);
-    }
-    std::uint64_t normalBytes = 0, stickyBytes = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const Record &record = records[i];
-        const std::size_t offset = 0x5000 + 0x100 * i;
-        // One slot per bucket, in use.
-        put32(bytes, 0x4010 + 8 * 7 * i, std::uint32_t(0x2000 + i) << 6);
-        put32(bytes, 0x4014 + 8 * 7 * i, std::uint32_t(offset));
-
-        std::memcpy(bytes.data() + offset, "URL ", 4);
-        put32(bytes, offset + 0x04, 2);
-        put64(bytes, offset + 0x20, record.size);
-        put32(bytes, offset + 0x34, 0x68);
-        bytes[offset + 0x38] = record.folder;
-        put32(bytes, offset + 0x40, record.type);
-        const std::size_t nameOffset = (0x68 + record.url.size() + 1 + 3) / 4 * 4;
-        if (nameOffset + record.file.size() + 1 > 0x100)
-            throw std::logic_error("test record too long");
-        std::memcpy(bytes.data() + offset + 0x68, record.url.data(), record.url.size());
-        if (!record.file.empty()) {
-            put32(bytes, offset + 0x3C, std::uint32_t(nameOffset));
-            put32(bytes, offset + 0x5C, storedDosTime);
-            std::memcpy(bytes.data() + offset + nameOffset, record.file.data(), record.file.size());
-        }
-        (record.type & platform::StickyCacheEntry ? stickyBytes : normalBytes) += record.size;
-        if (record.folder < folders.size())
-            ++bytes[0x4C + 12 * record.folder];
-    }
-    put64(bytes, 0x38, normalBytes);
-    put64(bytes, 0x40, stickyBytes);
-    return bytes;
 }
 
 std::string readAll(const std::string &path)
@@ -158,7 +85,7 @@ protected:
     void writeContainer(UrlCacheContainer which, const std::vector<Record> &records,
                         const std::vector<std::string> &folders = {}) const
     {
-        const Bytes bytes = buildIndex(records, folders);
+        const Bytes bytes = buildUrlCacheIndex(records, folders);
         m_prefix.writeFile(
                 container(which) + "/index.dat",
                 std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));

@@ -6,6 +6,7 @@
 #include "PrefixFileSystem.h"
 
 #include "TestPrefix.h"
+#include "UrlCacheIndexBuilder.h"
 
 #include <platform/Text.h>
 
@@ -66,14 +67,8 @@ void put32(Bytes &bytes, std::size_t offset, std::uint32_t value)
     std::memcpy(bytes.data() + offset, &value, 4);
 }
 
-void put64(Bytes &bytes, std::size_t offset, std::uint64_t value)
-{
-    std::memcpy(bytes.data() + offset, &value, 8);
-}
-
-// The last-write time that built indexes keep for their cached files: 2024-05-06 07:08:10 UTC,
-// as a DOS date and time.
-constexpr std::uint32_t builtFileTime = (44u << 9 | 5u << 5 | 6u) | (7u << 11 | 8u << 5 | 5u) << 16;
+// The last-write time that built indexes keep for their cached files.
+constexpr std::uint32_t builtFileTime = urlCacheFileDosTime;
 
 // Gives a file below drive_c the last-write time that an index keeps for it, half a second into
 // the two seconds that the DOS time stands for.
@@ -88,79 +83,11 @@ void setStoredTime(const TestPrefix &prefix, const std::string &file, std::uint3
     prefix.setLastWriteTime(file, since1970.count(), 500000000);
 }
 
-// One entry of an index built by buildIndex().
-struct TestRecord
-{
-    std::string url;
-    std::uint32_t type = platform::NormalCacheEntry;
-    std::uint64_t size = 0;
-    std::string localName;
-    std::uint8_t directory = IndexDatFile::noDirectory;
-};
-
 // A history entry, as the history keeps a visit of a page.
-TestRecord visit(const std::string &user, const std::string &url)
+UrlCacheIndexRecord visit(const std::string &user, const std::string &url)
 {
     return {"Visited: " + user + "@" + url, platform::UrlHistoryCacheEntry, 0, "",
-            IndexDatFile::noDirectory};
-}
-
-// An index laid out as Wine lays out a new one: 0x80 blocks after the 16 KiB header, one hash
-// table in the first 32 blocks, and a record of two blocks per entry from 0x5000 on.
-Bytes buildIndex(const std::vector<TestRecord> &records,
-                 const std::vector<std::string> &directories = {})
-{
-    Bytes bytes(0x8000, 0);
-    std::memcpy(bytes.data(), "WINE URLCache Ver 0.2012001", 28);
-    put32(bytes, 0x1C, 0x8000);
-    put32(bytes, 0x20, 0x4000);
-    put32(bytes, 0x24, 0x80);
-    put32(bytes, 0x28, 32 + 2 * std::uint32_t(records.size()));
-    put64(bytes, 0x30, 0x07FF5400);
-    put32(bytes, 0x48, std::uint32_t(directories.size()));
-    for (std::size_t i = 0; i < directories.size(); ++i)
-        std::memcpy(bytes.data() + 0x4C + 12 * i + 4, directories[i].data(), 8);
-    for (std::uint32_t block = 0; block < 32 + 2 * records.size(); ++block)
-        bytes[0x250 + block / 8] |= std::uint8_t(1u << (block % 8));
-
-    std::memcpy(bytes.data() + 0x4000, "HASH", 4);
-    put32(bytes, 0x4004, 0x20);
-    for (std::size_t slot = 0; slot < 448; ++slot) {
-        put32(bytes, 0x4010 + 8 * slot, 3);
-        put32(bytes, 0x4014 + 8 * slot, 3);
-    }
-
-    std::uint64_t normal = 0, exempt = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const TestRecord &record = records[i];
-        const std::size_t offset = 0x5000 + 0x100 * i;
-        put32(bytes, 0x4010 + 8 * 7 * i, std::uint32_t(0x1000 + i) << 6); // one per bucket
-        put32(bytes, 0x4014 + 8 * 7 * i, std::uint32_t(offset));
-
-        std::memcpy(bytes.data() + offset, "URL ", 4);
-        put32(bytes, offset + 4, 2);
-        put64(bytes, offset + 0x20, record.size);
-        put32(bytes, offset + 0x34, 0x68);
-        bytes[offset + 0x38] = record.directory;
-        put32(bytes, offset + 0x40, record.type);
-        const std::size_t nameOffset = (0x68 + record.url.size() + 1 + 3) / 4 * 4;
-        if (nameOffset + record.localName.size() + 1 > 0x100)
-            throw std::logic_error("test record too long");
-        std::memcpy(bytes.data() + offset + 0x68, record.url.data(), record.url.size());
-        if (!record.localName.empty()) {
-            put32(bytes, offset + 0x3C, std::uint32_t(nameOffset));
-            put32(bytes, offset + 0x5C, builtFileTime);
-            std::memcpy(bytes.data() + offset + nameOffset, record.localName.data(),
-                        record.localName.size());
-        }
-        (record.type & platform::StickyCacheEntry ? exempt : normal) += record.size;
-        if (record.directory < directories.size())
-            put32(bytes, 0x4C + 12 * record.directory,
-                  get32(bytes, 0x4C + 12 * record.directory) + 1);
-    }
-    put64(bytes, 0x38, normal);
-    put64(bytes, 0x40, exempt);
-    return bytes;
+            UrlCacheIndexRecord::noFolder};
 }
 
 // The entries of the Wine sample, in the order Wine itself listed them.
@@ -504,9 +431,9 @@ TEST(PrefixUrlCache, StoredAndListedFormsOfAUrlBothName)
 {
     CachePrefix cache;
     cache.writeIndex(UrlCacheContainer::Content,
-                     buildIndex({{"http://xn--bcher-kva.example/a", 1, 3, "a[0].htm", 0},
-                                 {"http://xn--bcher-kva.example/b", 1, 3, "b[0].htm", 0}},
-                                {"ABCDEFGH"}));
+                     buildUrlCacheIndex({{"http://xn--bcher-kva.example/a", 1, 3, "a[0].htm", 0},
+                                         {"http://xn--bcher-kva.example/b", 1, 3, "b[0].htm", 0}},
+                                        {"ABCDEFGH"}));
     EXPECT_EQ(urlsOf(cache.cache().entries(UrlCacheContainer::Content)),
               (std::vector<std::string>{"http://b\u00fccher.example/a",
                                         "http://b\u00fccher.example/b"}));
@@ -526,10 +453,10 @@ TEST(PrefixUrlCache, CookieFilesBesideTheIndexGoWithTheirEntries)
     CachePrefix cache;
     const std::string user = cache.prefix().userName();
     cache.writeIndex(UrlCacheContainer::Cookies,
-                     buildIndex({{"Cookie:" + user + "@example.com/", platform::CookieCacheEntry,
-                                  69, "TTKG45DO.txt"},
-                                 {"Cookie:" + user + "@example.org/", platform::CookieCacheEntry,
-                                  62, "YWOJ2LVP.txt"}}));
+                     buildUrlCacheIndex({{"Cookie:" + user + "@example.com/",
+                                          platform::CookieCacheEntry, 69, "TTKG45DO.txt"},
+                                         {"Cookie:" + user + "@example.org/",
+                                          platform::CookieCacheEntry, 62, "YWOJ2LVP.txt"}}));
     const std::string folder = cache.containerFolder(UrlCacheContainer::Cookies);
     cache.prefix().writeFile(folder + "/TTKG45DO.txt", "sess\nabc123\n");
     cache.prefix().writeFile(folder + "/YWOJ2LVP.txt", "id\n42\n");
@@ -557,9 +484,10 @@ TEST(PrefixUrlCache, ClearHistoryEmptiesOnlyTheHistory)
     CachePrefix cache;
     const std::string user = cache.prefix().userName();
     cache.writeContentSample(sample("content-filled.dat"));
-    cache.writeIndex(UrlCacheContainer::History, buildIndex({visit(user, "http://example.com/"),
-                                                             visit(user, "http://example.org/"),
-                                                             visit(user, "http://example.net/")}));
+    cache.writeIndex(UrlCacheContainer::History,
+                     buildUrlCacheIndex({visit(user, "http://example.com/"),
+                                         visit(user, "http://example.org/"),
+                                         visit(user, "http://example.net/")}));
     const Bytes content = cache.index(UrlCacheContainer::Content);
 
     const platform::UrlCacheCleared cleared = cache.cache().clearHistory();
@@ -578,7 +506,7 @@ TEST(PrefixUrlCache, ClearHistoryEmptiesOnlyTheHistory)
 
 TEST(PrefixUrlCache, ClearHistoryReportsWhatStays)
 {
-    const Bytes history = buildIndex({visit("a", "http://example.com/")});
+    const Bytes history = buildUrlCacheIndex({visit("a", "http://example.com/")});
     Bytes damaged = history;
     put32(damaged, 0x28, 33);
     const struct
