@@ -14,12 +14,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using platform::IndexDatFile;
@@ -303,6 +307,108 @@ TEST(PrefixUrlCache, DeletesEntriesAndTheirFilesAsWineDoes)
                                         sampleEntries[4].url}));
     // Gone means gone: a second deletion finds nothing.
     EXPECT_FALSE(cache.cache().deleteEntry(UrlCacheContainer::Content, u16(samplePage.url)));
+}
+
+// Names in the container folder that start with a dot: the files a change writes beside the
+// index before it takes the index's place.
+std::vector<std::string> leftovers(const CachePrefix &cache, UrlCacheContainer container)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry :
+         fs::directory_iterator(cache.prefix().hostPath(cache.containerFolder(container)))) {
+        if (entry.path().filename().string().front() == '.')
+            names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(PrefixUrlCache, DeletesManyEntriesInOneChangeAsWineDoesOneByOne)
+{
+    CachePrefix cache;
+    cache.writeContentSample(sample("content-filled.dat"));
+    const std::string index = cache.hostIndex(UrlCacheContainer::Content);
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(index, mode);
+
+    EXPECT_EQ(cache.cache().deleteEntries(UrlCacheContainer::Content,
+                                          {u16(samplePage.url), u16(sampleSticky.url)}),
+              (std::vector<bool>{true, true}));
+    EXPECT_EQ(cache.index(UrlCacheContainer::Content), sample("content-two-deleted.dat"));
+    EXPECT_EQ(fs::status(index).permissions(), mode);
+    EXPECT_TRUE(leftovers(cache, UrlCacheContainer::Content).empty());
+}
+
+TEST(PrefixUrlCache, DeletionOfManyAnswersForEachUrl)
+{
+    CachePrefix cache;
+    cache.writeContentSample(sample("content-filled.dat"));
+    const SampleEntry &kept = sampleEntries[1];
+    cache.prefix().makeReadOnly(cache.contentFile(kept));
+
+    const std::vector<bool> deleted = cache.cache().deleteEntries(
+            UrlCacheContainer::Content,
+            {u16(samplePage.url), u"http://example.com/other", u16(samplePage.url), u16(kept.url),
+             u16(sampleEntries[4].url)});
+    // Unknown, named twice (its entry went the first time) and a file that cannot go.
+    EXPECT_EQ(deleted, (std::vector<bool>{true, false, false, false, true}));
+    const IndexDatFile before(sample("content-filled.dat"));
+    EXPECT_EQ(cache.index(UrlCacheContainer::Content), before.applied(*before.removal({3, 4})));
+    EXPECT_TRUE(cache.exists(cache.contentFile(kept)));
+    EXPECT_FALSE(cache.exists(cache.contentFile(sampleEntries[4])));
+    EXPECT_TRUE(cache.cache().deleteEntries(UrlCacheContainer::Content, {}).empty());
+}
+
+// The new index is written beside the old one and takes its place only when it is whole: a write
+// that fails (here the file size limit stands for a full disk) leaves the old index, and no entry
+// counts as deleted.
+TEST(PrefixUrlCache, FailedWriteLeavesTheIndexWholeAndNothingCounted)
+{
+    CachePrefix cache;
+    cache.writeContentSample(sample("content-filled.dat"));
+    const Bytes before = cache.index(UrlCacheContainer::Content);
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 0x1000;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::vector<bool> deleted = cache.cache().deleteEntries(
+            UrlCacheContainer::Content, {u16(samplePage.url), u16(sampleEntries[4].url)});
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(deleted, (std::vector<bool>{false, false}));
+    EXPECT_EQ(cache.index(UrlCacheContainer::Content), before);
+    EXPECT_EQ(cache.cache().entries(UrlCacheContainer::Content).size(), std::size(sampleEntries));
+    EXPECT_TRUE(leftovers(cache, UrlCacheContainer::Content).empty());
+}
+
+// A writer that waited for the lock while another replaced the index must change the new index,
+// not the old one it had opened: otherwise the other's deletions come back.
+TEST(PrefixUrlCache, WritersInTwoThreadsLoseNoDeletion)
+{
+    CachePrefix cache;
+    std::vector<UrlCacheIndexRecord> records;
+    for (int i = 0; i < 40; ++i)
+        records.push_back({"http://example.com/" + std::to_string(i), platform::NormalCacheEntry, 1,
+                           "", UrlCacheIndexRecord::noFolder});
+    cache.writeIndex(UrlCacheContainer::Content, buildUrlCacheIndex(records));
+
+    auto deleteEvery = [&](std::size_t first) {
+        for (std::size_t i = first; i < records.size(); i += 2)
+            EXPECT_TRUE(cache.cache().deleteEntry(UrlCacheContainer::Content, u16(records[i].url)))
+                    << records[i].url;
+    };
+    std::thread even(deleteEvery, 0);
+    std::thread odd(deleteEvery, 1);
+    even.join();
+    odd.join();
+
+    EXPECT_EQ(urlsOf(cache.cache().entries(UrlCacheContainer::Content)),
+              std::vector<std::string>{});
+    const IndexDatFile after(cache.index(UrlCacheContainer::Content));
+    EXPECT_TRUE(after.isConsistent()) << after.problem();
 }
 
 TEST(PrefixUrlCache, EntryWhoseFileIsAlreadyGoneIsDeleted)
