@@ -84,21 +84,137 @@ bool lockIndex(int fd, int operation)
     return true;
 }
 
-// The entry of that name in a folder, matched without regard to case as Wine matches it; the
-// exact spelling wins when there are several.
-std::optional<DirectoryEntry> findEntry(const Folder &folder, const std::u16string &name)
+// A folder listed once, with its entries found by name as Wine finds them: without regard to
+// case, the exact spelling first.
+class ListedFolder final
 {
-    std::optional<DirectoryEntry> found;
-    for (DirectoryEntry &entry : folder.list(name)) {
-        if (entry.name == name)
-            return std::move(entry);
-        if (!found && equalsIgnoreCase(entry.name, name))
-            found = std::move(entry);
+public:
+    explicit ListedFolder(const Folder &folder)
+        : m_entries(folder.list(u"*"))
+    {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            m_exact.emplace(m_entries[i].name, i);
+            m_folded[foldCase(m_entries[i].name)].push_back(i);
+        }
+        m_gone.assign(m_entries.size(), false);
     }
-    return found;
-}
+
+    // Null when no entry that is still there has that name.
+    const DirectoryEntry *find(const std::u16string &name) const
+    {
+        const auto exact = m_exact.find(name);
+        if (exact != m_exact.end() && !m_gone[exact->second])
+            return &m_entries[exact->second];
+        const auto folded = m_folded.find(foldCase(name));
+        if (folded == m_folded.end())
+            return nullptr;
+        for (const std::size_t i : folded->second) {
+            if (!m_gone[i])
+                return &m_entries[i];
+        }
+        return nullptr;
+    }
+
+    void forget(const DirectoryEntry *entry)
+    {
+        m_gone[std::size_t(entry - m_entries.data())] = true;
+    }
+
+private:
+    std::vector<DirectoryEntry> m_entries;
+    std::unordered_map<std::u16string, std::size_t> m_exact;
+    std::unordered_map<std::u16string, std::vector<std::size_t>> m_folded;
+    std::vector<bool> m_gone;
+};
 
 } // namespace
+
+// The folders of a container as one change needs them: each opened and listed once, however
+// many cached files go.
+class PrefixUrlCache::CachedFiles final
+{
+public:
+    CachedFiles(const OpenIndex &index, const IndexDatFile &file)
+        : m_file(file)
+    {
+        const int copy = ::fcntl(index.folder.get(), F_DUPFD_CLOEXEC, 0);
+        // The index was opened for writing only inside the prefix's folder.
+        if (copy >= 0)
+            m_container = std::make_unique<PrefixFolder>(UniqueFd(copy), true);
+    }
+
+    // Deletes the cached file of a record. True when the entry may go: its file is gone now, was
+    // never there, or is no longer the one the cache stored (written since, so it stays); false
+    // when the cache's own file stays.
+    bool remove(const IndexDatFile::UrlRecord &record)
+    {
+        if (record.localName.empty())
+            return true;
+        if (!record.fileKnown || !m_container)
+            return false;
+        Listed *listed = folderOf(record.directory);
+        if (!listed)
+            return false;
+        if (!listed->folder)
+            return true; // the folder is gone, and the file with it
+        const DirectoryEntry *entry =
+                listed->entries->find(IndexDatFile::decodeName(record.localName));
+        if (!entry)
+            return true;
+        // As WinINet does, only the file the cache stored goes: a file written since under that
+        // name belongs to someone else, and stays while the entry goes.
+        if (dosDateTime(entry->lastWriteTime) != record.fileWriteTime)
+            return true;
+        // Listed just now: no need to look at the file again.
+        if (!listed->folder->deleteListedFile(*entry))
+            return false;
+        listed->entries->forget(entry);
+        return true;
+    }
+
+private:
+    struct Listed
+    {
+        std::unique_ptr<Folder> owned;
+        const Folder *folder = nullptr; // null when the folder is not there
+        std::unique_ptr<ListedFolder> entries;
+    };
+
+    // The listed folder that holds the files of a cache subfolder (or of the container itself);
+    // null when it is there but cannot be used: a link or something else that is not a folder.
+    Listed *folderOf(std::uint8_t directory)
+    {
+        const auto known = m_folders.find(directory);
+        if (known != m_folders.end())
+            return known->second.get();
+        std::unique_ptr<Listed> listed = std::make_unique<Listed>();
+        if (directory == IndexDatFile::noDirectory) {
+            listed->folder = m_container.get();
+        } else {
+            if (!m_top)
+                m_top = std::make_unique<ListedFolder>(*m_container);
+            const DirectoryEntry *entry =
+                    m_top->find(IndexDatFile::decodeName(m_file.directoryNames()[directory]));
+            if (entry) {
+                listed->owned = m_container->openSubfolder(entry->name);
+                if (!listed->owned)
+                    listed.reset();
+                else
+                    listed->folder = listed->owned.get();
+            }
+        }
+        if (listed && listed->folder)
+            listed->entries = std::make_unique<ListedFolder>(*listed->folder);
+        Listed *result = listed.get();
+        m_folders.emplace(directory, std::move(listed));
+        return result;
+    }
+
+    const IndexDatFile &m_file;
+    std::unique_ptr<PrefixFolder> m_container;
+    std::unique_ptr<ListedFolder> m_top;
+    std::unordered_map<std::uint8_t, std::unique_ptr<Listed>> m_folders;
+};
 
 UrlCacheFolders UrlCacheFolders::inProfile(std::u16string_view profileFolder)
 {
@@ -203,41 +319,6 @@ std::vector<UrlCacheEntry> PrefixUrlCache::entries(UrlCacheContainer container) 
     return entries;
 }
 
-bool PrefixUrlCache::deleteCachedFile(const OpenIndex &index, const IndexDatFile &file,
-                                      const IndexDatFile::UrlRecord &record) const
-{
-    if (record.localName.empty())
-        return true;
-    if (!record.fileKnown)
-        return false;
-    const int copy = ::fcntl(index.folder.get(), F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return false;
-    // The index was opened for writing only inside the prefix's folder.
-    const PrefixFolder container{UniqueFd(copy), true};
-    const Folder *folder = &container;
-    std::unique_ptr<Folder> subfolder;
-    if (record.directory != IndexDatFile::noDirectory) {
-        const std::optional<DirectoryEntry> entry = findEntry(
-                container, IndexDatFile::decodeName(file.directoryNames()[record.directory]));
-        if (!entry)
-            return true; // the folder is gone, and the file with it
-        subfolder = container.openSubfolder(entry->name);
-        if (!subfolder)
-            return false; // a link or something else that is not a folder of the cache
-        folder = subfolder.get();
-    }
-    const std::optional<DirectoryEntry> entry =
-            findEntry(*folder, IndexDatFile::decodeName(record.localName));
-    if (!entry)
-        return true;
-    // As WinINet does, only the file the cache stored goes: a file written since under that name
-    // belongs to someone else, and stays while the entry goes.
-    if (dosDateTime(entry->lastWriteTime) != record.fileWriteTime)
-        return true;
-    return folder->deleteFile(entry->name);
-}
-
 bool PrefixUrlCache::writeRemoval(const OpenIndex &index, const IndexDatFile &file,
                                   const std::vector<std::size_t> &recordIndexes)
 {
@@ -307,6 +388,7 @@ std::vector<bool> PrefixUrlCache::deleteEntries(UrlCacheContainer container,
         recordsOf[std::move(listed)].push_back(i);
     }
 
+    CachedFiles files(*index, file);
     std::vector<bool> taken(records.size(), false);
     std::vector<std::size_t> removable;
     std::vector<std::size_t> requests; // the position in sourceUrls of each removable record
@@ -319,7 +401,7 @@ std::vector<bool> PrefixUrlCache::deleteEntries(UrlCacheContainer container,
         if (record == found->second.end())
             continue;
         taken[*record] = true;
-        if (!deleteCachedFile(*index, file, records[*record]))
+        if (!files.remove(records[*record]))
             continue;
         removable.push_back(*record);
         requests.push_back(request);
@@ -352,9 +434,10 @@ UrlCacheCleared PrefixUrlCache::clearHistory() const
         cleared.complete = false;
         return cleared;
     }
+    CachedFiles files(*index, file);
     std::vector<std::size_t> removable;
     for (std::size_t i = 0; i < file.urlRecords().size(); ++i) {
-        if (deleteCachedFile(*index, file, file.urlRecords()[i]))
+        if (files.remove(file.urlRecords()[i]))
             removable.push_back(i);
         else
             cleared.complete = false;

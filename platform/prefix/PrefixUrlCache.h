@@ -73,11 +73,7 @@ private:
     // is closed.
     std::optional<OpenIndex> open(UrlCacheContainer container, bool forWriting) const;
 
-    // Deletes the cached file of a record. True when the entry may go: its file is gone now, was
-    // never there, or is no longer the one the cache stored (written since, so it stays); false
-    // when the cache's own file stays.
-    bool deleteCachedFile(const OpenIndex &index, const IndexDatFile &file,
-                          const IndexDatFile::UrlRecord &record) const;
+    class CachedFiles;
 
     // Replaces the index on disk with one without these records; false, with the index as it was,
     // when that failed.
