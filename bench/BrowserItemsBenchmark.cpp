@@ -12,7 +12,12 @@
 //   - firefox_history::Scan(), which checks the database's integrity and its visit table before
 //     counting, against a bare "SELECT COUNT(*)" through SQLite on the same file;
 //   - firefox_history::Clean(): the deletion of every visit and the compaction;
-//   - ie_cache::Scan() and ie_cache::Clean(), which removes entry by entry through the URL cache.
+//   - ie_cache::Scan() and ie_cache::Clean(), which deletes the cached files and then replaces the
+//     index once for all the entries.
+//
+// The system calls of a run: `strace -c -f bench_browser_items --visits 1000` (the setup's calls,
+// two to three per cached file, are the same in every version; the clean's show in fdatasync,
+// pread64, pwrite64/write and renameat).
 
 #include <disk_cleaner/firefox_base.h>
 #include <disk_cleaner/firefox_history.h>
@@ -27,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +53,23 @@ double timed(const std::function<void()> &work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Wall seconds of some work, and the processor seconds (user and system) it took, which a busy
+// machine changes less.
+double timed(const std::function<void()> &work, double &processorSeconds)
+{
+    const double start = processSeconds();
+    const double wall = timed(work);
+    processorSeconds = processSeconds() - start;
+    return wall;
 }
 
 void check(bool condition, const char *what)
@@ -263,10 +286,12 @@ int main(int argc, char **argv)
     diskcleaner::ie_cache cache;
     const double cacheScan = timed([&] { cache.Scan(); });
     check(cache.GetItemsFound() == std::uint64_t(entries), "the cache scan counted wrong");
-    const double cacheClean = timed([&] { cache.Clean(); });
+    double cacheCleanProcessor = 0;
+    const double cacheClean = timed([&] { cache.Clean(); }, cacheCleanProcessor);
     check(cache.GetItemsCleaned() == std::uint64_t(entries), "the cache clean missed entries");
-    std::printf("URL cache       Scan %8.3f s   Clean %8.3f s (%.2f ms per entry)\n", cacheScan,
-                cacheClean, cacheClean * 1000 / double(entries));
+    std::printf("URL cache       Scan %8.3f s   Clean %8.3f s (%.2f ms per entry, processor %.3f s)"
+                "\n",
+                cacheScan, cacheClean, cacheClean * 1000 / double(entries), cacheCleanProcessor);
     platform::Machine::install(nullptr);
     if (ownRoot)
         fs::remove_all(root, ignored);
