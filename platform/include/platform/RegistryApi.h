@@ -9,6 +9,10 @@
 // the names live in namespace platform and stand for no Windows symbol. Without a current
 // machine, calls on the predefined keys fail with ErrorFileNotFound. A handle keeps working
 // when another machine becomes current; it still names its key in the registry it came from.
+//
+// The constants are the Windows names in CamelCase (HKEY_CURRENT_USER is HkeyCurrentUser,
+// KEY_READ is KeyRead, ERROR_SUCCESS is ErrorSuccess), with the same values: <windows.h> defines
+// the originals as macros, which would replace any declaration or use of those names here.
 namespace platform {
 
 struct RegistryHandle;
