@@ -30,67 +30,6 @@ std::u16string_view trimmed(std::u16string_view text)
     return text;
 }
 
-// Windows-1252 code points of the bytes 0x80 to 0x9F; the five unassigned bytes map to the C1
-// control of the same number, as Windows' own conversion does.
-constexpr char16_t windows1252High[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// Reads one UTF-8 sequence at the start of bytes: its length in bytes, and the code point, or
-// nothing when the sequence is broken (overlong forms, encoded surrogates and values above
-// U+10FFFF count as broken).
-std::size_t readUtf8Sequence(std::string_view bytes, std::optional<char32_t> &codePoint)
-{
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    codePoint.reset();
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    char32_t value = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        minimum = 0x80;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        minimum = 0x800;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        minimum = 0x10000;
-        value = lead & 0x07;
-    } else {
-        return 1;
-    }
-    if (bytes.size() < length)
-        return 1;
-    for (std::size_t offset = 1; offset < length; ++offset) {
-        const auto next = static_cast<unsigned char>(bytes[offset]);
-        if ((next & 0xC0) != 0x80)
-            return 1;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 1;
-    codePoint = value;
-    return length;
-}
-
-bool isValidUtf8(std::string_view bytes)
-{
-    std::optional<char32_t> codePoint;
-    while (!bytes.empty()) {
-        bytes.remove_prefix(readUtf8Sequence(bytes, codePoint));
-        if (!codePoint)
-            return false;
-    }
-    return true;
-}
-
 // Decoded text in one block that was allocated without throwing.
 struct DecodedText
 {
@@ -108,68 +47,14 @@ bool allocate(DecodedText &text, std::size_t length)
     return text.units != nullptr;
 }
 
-bool startsWith(std::string_view bytes, std::string_view mark)
-{
-    return bytes.substr(0, mark.size()) == mark;
-}
-
 // Decodes the bytes; false when the memory for the text could not be had.
 bool decode(std::string_view bytes, IniFile::Encoding &encoding, DecodedText &text)
 {
-    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF")) {
-        const bool littleEndian = bytes[0] == '\xFF';
-        encoding = littleEndian ? IniFile::Encoding::Utf16LittleEndian
-                                : IniFile::Encoding::Utf16BigEndian;
-        bytes.remove_prefix(2);
-        // A dangling last byte is no character.
-        if (!allocate(text, bytes.size() / 2))
-            return false;
-        for (std::size_t index = 0; index < text.length; ++index) {
-            const auto first = static_cast<unsigned char>(bytes[2 * index]);
-            const auto second = static_cast<unsigned char>(bytes[2 * index + 1]);
-            text.units[index] = littleEndian ? static_cast<char16_t>(first | (second << 8))
-                                             : static_cast<char16_t>((first << 8) | second);
-        }
-        return true;
-    }
-
-    encoding = IniFile::Encoding::Utf8;
-    if (startsWith(bytes, "\xEF\xBB\xBF")) {
-        encoding = IniFile::Encoding::Utf8WithMark;
-        bytes.remove_prefix(3);
-    }
-    // The mark is taken at its word: broken sequences after it become U+FFFD. Without a mark only
-    // text that is UTF-8 throughout is read as UTF-8.
-    if (encoding == IniFile::Encoding::Utf8WithMark || isValidUtf8(bytes)) {
-        // Never more units than bytes: a four-byte sequence makes two units, a broken byte one.
-        if (!allocate(text, bytes.size()))
-            return false;
-        std::size_t out = 0;
-        std::optional<char32_t> codePoint;
-        while (!bytes.empty()) {
-            bytes.remove_prefix(readUtf8Sequence(bytes, codePoint));
-            char32_t value = codePoint.value_or(0xFFFD);
-            if (value >= 0x10000) {
-                value -= 0x10000;
-                text.units[out++] = static_cast<char16_t>(0xD800 + (value >> 10));
-                text.units[out++] = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
-            } else {
-                text.units[out++] = static_cast<char16_t>(value);
-            }
-        }
-        text.length = out;
-        return true;
-    }
-
-    // Not UTF-8: single-byte text in the Western Windows code page.
-    encoding = IniFile::Encoding::Windows1252;
+    encoding = detectEncoding(bytes);
+    // Never more units than bytes, whatever the encoding.
     if (!allocate(text, bytes.size()))
         return false;
-    for (std::size_t index = 0; index < bytes.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(bytes[index]);
-        text.units[index] = byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80]
-                                                         : static_cast<char16_t>(byte);
-    }
+    text.length = decodeText(bytes, encoding, text.units.get());
     return true;
 }
 

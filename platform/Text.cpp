@@ -22,15 +22,28 @@ bool isLowSurrogate(char16_t unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void appendCodePoint(std::u16string &out, char32_t codePoint)
+// Windows-1252 code points of the bytes 0x80 to 0x9F.
+constexpr char16_t windows1252High[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool startsWith(std::string_view bytes, std::string_view mark)
+{
+    return bytes.substr(0, mark.size()) == mark;
+}
+
+// Writes one code point as UTF-16 at out; returns the units written.
+std::size_t putCodePoint(char16_t *out, char32_t codePoint)
 {
     if (codePoint < 0x10000) {
-        out.push_back(static_cast<char16_t>(codePoint));
-        return;
+        out[0] = static_cast<char16_t>(codePoint);
+        return 1;
     }
     codePoint -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+    out[0] = static_cast<char16_t>(0xD800 + (codePoint >> 10));
+    out[1] = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    return 2;
 }
 
 void appendUtf8(std::string &out, char32_t codePoint)
@@ -101,6 +114,154 @@ bool matchesStarsAndQuestionMarks(std::u16string_view name, std::u16string_view 
 }
 
 } // namespace
+
+void appendCodePoint(std::u16string &out, char32_t codePoint)
+{
+    char16_t units[2];
+    out.append(units, putCodePoint(units, codePoint));
+}
+
+Utf8Sequence readUtf8Sequence(std::string_view bytes)
+{
+    Utf8Sequence sequence;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) {
+        sequence.codePoint = lead;
+        return sequence;
+    }
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    char32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        minimum = 0x80;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        minimum = 0x800;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        minimum = 0x10000;
+        value = lead & 0x07;
+    } else {
+        return sequence;
+    }
+    if (bytes.size() < length)
+        return sequence;
+    for (std::size_t offset = 1; offset < length; ++offset) {
+        const auto next = static_cast<unsigned char>(bytes[offset]);
+        if ((next & 0xC0) != 0x80)
+            return sequence;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return sequence;
+    sequence.length = length;
+    sequence.codePoint = value;
+    return sequence;
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const Utf8Sequence sequence = readUtf8Sequence(bytes);
+        if (!sequence.codePoint)
+            return false;
+        bytes.remove_prefix(sequence.length);
+    }
+    return true;
+}
+
+int hexDigitValue(char32_t character)
+{
+    if (character >= U'0' && character <= U'9')
+        return static_cast<int>(character - U'0');
+    if (character >= U'a' && character <= U'f')
+        return static_cast<int>(character - U'a') + 10;
+    if (character >= U'A' && character <= U'F')
+        return static_cast<int>(character - U'A') + 10;
+    return -1;
+}
+
+char hexDigit(unsigned value)
+{
+    return "0123456789abcdef"[value & 0xF];
+}
+
+char16_t fromWindows1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : char16_t(byte);
+}
+
+std::u16string fromWindows1252(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.push_back(fromWindows1252(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+TextEncoding detectEncoding(std::string_view bytes)
+{
+    if (startsWith(bytes, "\xFF\xFE"))
+        return TextEncoding::Utf16LittleEndian;
+    if (startsWith(bytes, "\xFE\xFF"))
+        return TextEncoding::Utf16BigEndian;
+    if (startsWith(bytes, "\xEF\xBB\xBF"))
+        return TextEncoding::Utf8WithMark;
+    return isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+std::size_t decodeText(std::string_view bytes, TextEncoding encoding, char16_t *units)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian: {
+        bytes.remove_prefix(std::min<std::size_t>(bytes.size(), 2));
+        const bool littleEndian = encoding == TextEncoding::Utf16LittleEndian;
+        const std::size_t count = bytes.size() / 2;
+        for (std::size_t index = 0; index < count; ++index) {
+            const auto first = static_cast<unsigned char>(bytes[2 * index]);
+            const auto second = static_cast<unsigned char>(bytes[2 * index + 1]);
+            units[index] = littleEndian ? static_cast<char16_t>(first | (second << 8))
+                                        : static_cast<char16_t>((first << 8) | second);
+        }
+        return count;
+    }
+    case TextEncoding::Utf8WithMark:
+    case TextEncoding::Utf8: {
+        if (encoding == TextEncoding::Utf8WithMark)
+            bytes.remove_prefix(std::min<std::size_t>(bytes.size(), 3));
+        // Never more units than bytes: a four-byte sequence makes two units, a broken byte one.
+        std::size_t count = 0;
+        while (!bytes.empty()) {
+            const Utf8Sequence sequence = readUtf8Sequence(bytes);
+            count += putCodePoint(units + count, sequence.codePoint.value_or(replacementCharacter));
+            bytes.remove_prefix(sequence.length);
+        }
+        return count;
+    }
+    case TextEncoding::Windows1252:
+        break;
+    }
+    for (std::size_t index = 0; index < bytes.size(); ++index)
+        units[index] = fromWindows1252(static_cast<unsigned char>(bytes[index]));
+    return bytes.size();
+}
+
+std::u16string decodeText(std::string_view bytes, TextEncoding encoding)
+{
+    std::u16string text(bytes.size(), u'\0');
+    text.resize(decodeText(bytes, encoding, text.data()));
+    return text;
+}
+
+std::u16string decodeText(std::string_view bytes)
+{
+    return decodeText(bytes, detectEncoding(bytes));
+}
 
 std::u16string fromUtf8(std::string_view utf8)
 {
@@ -252,45 +413,13 @@ std::u16string fromHostName(std::string_view bytes)
 {
     std::u16string out;
     out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1F;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0F;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07;
-            minimum = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= bytes.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        valid = valid && codePoint >= minimum && codePoint <= 0x10FFFF &&
-                !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-        if (!valid) {
-            out.push_back(static_cast<char16_t>(0xDC00 + lead));
-            ++i;
-            continue;
-        }
-        appendCodePoint(out, codePoint);
-        i += length;
+    while (!bytes.empty()) {
+        const Utf8Sequence sequence = readUtf8Sequence(bytes);
+        if (sequence.codePoint)
+            appendCodePoint(out, *sequence.codePoint);
+        else
+            out.push_back(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes[0])));
+        bytes.remove_prefix(sequence.length);
     }
     return out;
 }
@@ -318,7 +447,6 @@ std::optional<std::string> hostName(std::u16string_view name)
 
 std::u16string printableName(std::u16string_view name)
 {
-    static constexpr char16_t digits[] = u"0123456789abcdef";
     std::u16string out;
     out.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -345,8 +473,8 @@ std::u16string printableName(std::u16string_view name)
             out.push_back(unit);
         if (byte < 0x100) {
             out += u"\\x";
-            out.push_back(digits[byte >> 4]);
-            out.push_back(digits[byte & 0xF]);
+            out.push_back(static_cast<char16_t>(hexDigit(byte >> 4)));
+            out.push_back(static_cast<char16_t>(hexDigit(byte & 0xF)));
         }
     }
     return out;

@@ -1,11 +1,11 @@
 #include "reference_checks/RegFile.h"
 
-#include <QStringDecoder>
+#include <platform/Text.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,48 +25,17 @@ constexpr qsizetype maximumDepth = 512;
 // this, the line ends with "\" and the next one starts with two blanks.
 constexpr qsizetype wrapColumn = 76;
 
-// Windows-1252 for the bytes 0x80 to 0x9f; the five it leaves undefined stand for themselves, as
-// Windows converts them. The other bytes are their own code points.
-constexpr std::array<char16_t, 32> windows1252High = {
-        0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
-
-QString decodeAnsi(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto unit = static_cast<unsigned char>(byte);
-        text.append(QChar(unit >= 0x80 && unit < 0xa0 ? windows1252High[unit - 0x80]
-                                                      : static_cast<char16_t>(unit)));
-    }
-    return text;
-}
-
 QString decodeFile(const QByteArray &bytes)
 {
-    const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
-        if (bytes.size() < static_cast<qsizetype>(mark.size()))
-            return false;
-        qsizetype i = 0;
-        for (const unsigned char byte : mark) {
-            if (static_cast<unsigned char>(bytes[i++]) != byte)
-                return false;
-        }
-        return true;
-    };
-    if (startsWith({0xff, 0xfe}))
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(bytes).sliced(2));
-    if (startsWith({0xfe, 0xff}))
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(bytes).sliced(2));
-    if (startsWith({0xef, 0xbb, 0xbf}))
-        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeAnsi(bytes);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const platform::TextEncoding encoding = platform::detectEncoding(view);
+    std::u16string text = platform::decodeText(view, encoding);
+    // A second mark right after the first, as a tool that adds a mark to text that has one
+    // already leaves behind, is read past as well.
+    if (encoding != platform::TextEncoding::Utf8 &&
+        encoding != platform::TextEncoding::Windows1252 && !text.empty() && text.front() == 0xFEFF)
+        text.erase(0, 1);
+    return QString::fromStdU16String(text);
 }
 
 // Lines ended by CR LF, LF or CR.
@@ -103,14 +72,7 @@ QStringView trimmedRight(QStringView text)
 
 int hexDigit(QChar character)
 {
-    const char16_t unit = character.unicode();
-    if (unit >= u'0' && unit <= u'9')
-        return unit - u'0';
-    if (unit >= u'a' && unit <= u'f')
-        return unit - u'a' + 10;
-    if (unit >= u'A' && unit <= u'F')
-        return unit - u'A' + 10;
-    return -1;
+    return platform::hexDigitValue(character.unicode());
 }
 
 platform::RegistryValue unicodeValue(const QString &text, std::uint32_t type)
@@ -383,9 +345,8 @@ bool Parser::valueLine(QStringView text, QList<RegFileOperation> &operations)
             (type == platform::RegSz || type == platform::RegExpandSz ||
              type == platform::RegMultiSz)) {
             const std::vector<std::uint8_t> &bytes = operation.value.data;
-            const QString text =
-                    decodeAnsi(QByteArrayView(reinterpret_cast<const char *>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size())));
+            const QString text = QString::fromStdU16String(platform::fromWindows1252(
+                    std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size())));
             operation.value = unicodeValue(text, type);
         }
     } else {

@@ -1,12 +1,12 @@
 #include "IndexDatFile.h"
 
+#include "Punycode.h"
+
 #include <platform/Text.h>
 #include <platform/UrlCache.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <limits>
 #include <set>
 
 namespace platform {
@@ -88,93 +88,6 @@ std::uint64_t read64At(const std::vector<std::uint8_t> &bytes, std::size_t offse
     return read32At(bytes, offset) | (std::uint64_t(read32At(bytes, offset + 4)) << 32);
 }
 
-void appendCodePoint(std::u16string &text, char32_t codePoint)
-{
-    if (codePoint < 0x10000) {
-        text += static_cast<char16_t>(codePoint);
-    } else {
-        codePoint -= 0x10000;
-        text += static_cast<char16_t>(0xD800 + (codePoint >> 10));
-        text += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
-    }
-}
-
-// Decodes the part of an internationalised host label after "xn--": the characters outside
-// ASCII are packed as variable-length numbers behind the last '-'. Empty when the text is not
-// a valid encoding.
-std::optional<std::u16string> decodePunycode(std::string_view input)
-{
-    constexpr std::uint32_t base = 36, tmin = 1, tmax = 26, skew = 38, damp = 700;
-    constexpr std::uint32_t maxValue = std::numeric_limits<std::uint32_t>::max();
-
-    auto adapt = [](std::uint32_t delta, std::uint32_t points, bool first) {
-        delta = first ? delta / damp : delta / 2;
-        delta += delta / points;
-        std::uint32_t k = 0;
-        while (delta > ((base - tmin) * tmax) / 2) {
-            delta /= base - tmin;
-            k += base;
-        }
-        return k + (base - tmin + 1) * delta / (delta + skew);
-    };
-    auto digitOf = [](char c) -> std::optional<std::uint32_t> {
-        if (c >= 'a' && c <= 'z')
-            return c - 'a';
-        if (c >= 'A' && c <= 'Z')
-            return c - 'A';
-        if (c >= '0' && c <= '9')
-            return c - '0' + 26;
-        return std::nullopt;
-    };
-
-    std::vector<char32_t> output;
-    const std::size_t delimiter = input.rfind('-');
-    std::size_t position = 0;
-    if (delimiter != std::string_view::npos) {
-        for (std::size_t i = 0; i < delimiter; ++i) {
-            if (static_cast<unsigned char>(input[i]) >= 0x80)
-                return std::nullopt;
-            output.push_back(static_cast<unsigned char>(input[i]));
-        }
-        position = delimiter + 1;
-    }
-
-    std::uint32_t n = 0x80, i = 0, bias = 72;
-    while (position < input.size()) {
-        const std::uint32_t oldI = i;
-        std::uint32_t weight = 1;
-        for (std::uint32_t k = base;; k += base) {
-            if (position >= input.size())
-                return std::nullopt;
-            const std::optional<std::uint32_t> digit = digitOf(input[position++]);
-            if (!digit || *digit > (maxValue - i) / weight)
-                return std::nullopt;
-            i += *digit * weight;
-            const std::uint32_t threshold = k <= bias ? tmin : k >= bias + tmax ? tmax : k - bias;
-            if (*digit < threshold)
-                break;
-            if (weight > maxValue / (base - threshold))
-                return std::nullopt;
-            weight *= base - threshold;
-        }
-        const auto points = static_cast<std::uint32_t>(output.size() + 1);
-        bias = adapt(i - oldI, points, oldI == 0);
-        if (i / points > maxValue - n)
-            return std::nullopt;
-        n += i / points;
-        i %= points;
-        if (n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF))
-            return std::nullopt;
-        output.insert(output.begin() + i, n);
-        ++i;
-    }
-
-    std::u16string text;
-    for (char32_t codePoint : output)
-        appendCodePoint(text, codePoint);
-    return text;
-}
-
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
     if (text.size() < prefix.size())
@@ -185,25 +98,6 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
             return false;
     }
     return true;
-}
-
-std::u16string decodeHost(std::string_view host)
-{
-    std::u16string result;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t dot = host.find('.', start);
-        const std::string_view label = host.substr(start, dot - start);
-        std::optional<std::u16string> decoded;
-        if (startsWithIgnoringCase(label, "xn--"))
-            decoded = decodePunycode(label.substr(4));
-        result += decoded ? *decoded : fromUtf8(label);
-        if (dot == std::string_view::npos)
-            break;
-        result += u'.';
-        start = dot + 1;
-    }
-    return result;
 }
 
 } // namespace
@@ -485,45 +379,13 @@ std::u16string IndexDatFile::decodeUrl(std::string_view stored)
     const std::size_t hostEnd = std::min(stored.find(':', hostStart), authorityEnd);
 
     return fromUtf8(stored.substr(0, hostStart)) +
-           decodeHost(stored.substr(hostStart, hostEnd - hostStart)) +
+           decodeHostName(stored.substr(hostStart, hostEnd - hostStart)) +
            fromUtf8(stored.substr(hostEnd));
-}
-
-std::optional<std::uint32_t> IndexDatFile::dosDateTime(std::uint64_t fileTime)
-{
-    using namespace std::chrono;
-    constexpr std::int64_t ticksPerSecond = 10000000;
-    constexpr std::int64_t secondsBefore1970 = 11644473600;
-    const sys_seconds time{seconds(std::int64_t(fileTime / ticksPerSecond) - secondsBefore1970)};
-    const sys_days day = floor<days>(time);
-    const year_month_day date{day};
-    const hh_mm_ss<seconds> clock{time - day};
-    const int year = int(date.year());
-    if (year < 1980 || year > 2107)
-        return std::nullopt;
-    const std::uint32_t dosDate =
-            std::uint32_t(year - 1980) << 9 | unsigned(date.month()) << 5 | unsigned(date.day());
-    const std::uint32_t dosTime = std::uint32_t(clock.hours().count()) << 11 |
-                                  std::uint32_t(clock.minutes().count()) << 5 |
-                                  std::uint32_t(clock.seconds().count()) / 2;
-    return dosDate | dosTime << 16;
 }
 
 std::u16string IndexDatFile::decodeName(std::string_view stored)
 {
-    // Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes there map to
-    // the control characters of the same value, as Windows maps them.
-    static constexpr char16_t high[32] = {
-            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-            0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::u16string text;
-    text.reserve(stored.size());
-    for (char c : stored) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char16_t(byte);
-    }
-    return text;
+    return fromWindows1252(stored);
 }
 
 } // namespace platform

@@ -89,11 +89,6 @@ public:
     // is kept in its ASCII form ("xn--" labels), which is turned back into Unicode.
     static std::u16string decodeUrl(std::string_view stored);
 
-    // A time as the index keeps the last-write times of cached files: the DOS date in the low 16
-    // bits, the DOS time in the high 16 bits, of the UTC time to two seconds. Empty outside the
-    // years 1980 to 2107, which a DOS date cannot hold.
-    static std::optional<std::uint32_t> dosDateTime(std::uint64_t fileTime);
-
     // A stored file or folder name: WinINet keeps them in the ANSI code page, which Wine takes as
     // Windows-1252 in Western and UTF-8 Unix locales.
     static std::u16string decodeName(std::string_view stored);

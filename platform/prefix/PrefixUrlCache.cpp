@@ -1,5 +1,6 @@
 #include "PrefixUrlCache.h"
 
+#include "DosDate.h"
 #include "PrefixFolder.h"
 
 #include <platform/Text.h>
@@ -226,7 +227,7 @@ bool PrefixUrlCache::deleteCachedFile(const OpenIndex &index, const IndexDatFile
         return true;
     // As WinINet does, only the file the cache stored goes: a file written since under that name
     // belongs to someone else, and stays while the entry goes.
-    if (IndexDatFile::dosDateTime(entry->lastWriteTime) != record.fileWriteTime)
+    if (dosDateTime(entry->lastWriteTime) != record.fileWriteTime)
         return true;
     return folder->deleteFile(entry->name);
 }

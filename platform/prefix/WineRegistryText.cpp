@@ -1,6 +1,6 @@
 #include "WineRegistryText.h"
 
-#include <array>
+#include <platform/Text.h>
 
 namespace platform::wineregistry {
 
@@ -11,23 +11,14 @@ constexpr std::size_t npos = std::string_view::npos;
 // Wine wraps hex data once a line grows past this many characters.
 constexpr std::size_t hexWrapColumn = 76;
 
-constexpr std::array<char, 16> hexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                            '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexDigitValue(static_cast<unsigned char>(c));
 }
 
 bool isAsciiHexDigit(char16_t unit)
 {
-    return unit < 0x80 && hexValue(static_cast<char>(unit)) >= 0;
+    return hexDigitValue(unit) >= 0;
 }
 
 bool isSpace(char c)
@@ -62,7 +53,7 @@ void appendHex(std::string &out, std::uint64_t number, int minimumDigits)
     char digits[16];
     int count = 0;
     do {
-        digits[count++] = hexDigits[number & 0xf];
+        digits[count++] = hexDigit(number & 0xf);
         number >>= 4;
     } while (number != 0);
     while (count < minimumDigits)
@@ -97,60 +88,14 @@ void appendDecimal(std::string &out, std::uint32_t number)
         out.push_back(digits[--count]);
 }
 
-void appendCodePoint(std::u16string &out, char32_t codePoint)
-{
-    if (codePoint < 0x10000) {
-        out.push_back(static_cast<char16_t>(codePoint));
-        return;
-    }
-    codePoint -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-}
-
 // Decodes one UTF-8 sequence at position and advances past it. A byte that does not start a
 // well-formed sequence is skipped on its own and yields nothing, as Wine's loader does.
 void decodeUtf8(std::string_view line, std::size_t &position, std::u16string &out)
 {
-    const auto lead = static_cast<unsigned char>(line[position]);
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        ++position;
-        return;
-    }
-    if (position + length > line.size()) {
-        ++position;
-        return;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(line[position + i]);
-        if ((byte & 0xC0) != 0x80) {
-            ++position;
-            return;
-        }
-        codePoint = (codePoint << 6) | (byte & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        ++position;
-        return;
-    }
-    appendCodePoint(out, codePoint);
-    position += length;
+    const Utf8Sequence sequence = readUtf8Sequence(line.substr(position));
+    if (sequence.codePoint)
+        appendCodePoint(out, *sequence.codePoint);
+    position += sequence.length;
 }
 
 void appendUnitsLittleEndian(std::vector<std::uint8_t> &data, std::u16string_view units)
@@ -541,8 +486,8 @@ void appendValueLine(std::string &out, std::u16string_view name, const RegistryV
     }
     std::size_t column = out.size() - lineStart;
     for (std::size_t i = 0; i < data.size(); ++i) {
-        out.push_back(hexDigits[data[i] >> 4]);
-        out.push_back(hexDigits[data[i] & 0xf]);
+        out.push_back(hexDigit(data[i] >> 4));
+        out.push_back(hexDigit(data[i] & 0xf));
         column += 2;
         if (i + 1 == data.size())
             break;

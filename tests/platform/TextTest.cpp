@@ -4,8 +4,10 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 using namespace platform;
+using namespace std::string_literals;
 
 namespace {
 
@@ -59,6 +61,85 @@ TEST(Utf8Conversion, UnpairedSurrogatesBecomeReplacementCharacters)
                               "b\xEF\xBF\xBD");
     const std::u16string swapped{char16_t(0xDE00), char16_t(0xD83D)};
     EXPECT_EQ(toUtf8(swapped), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+struct FileTextCase
+{
+    const char *what;
+    std::string bytes;
+    TextEncoding encoding;
+    std::u16string text;
+};
+
+void PrintTo(const FileTextCase &row, std::ostream *out)
+{
+    *out << row.what;
+}
+
+class FileText : public testing::TestWithParam<FileTextCase>
+{};
+
+// The same detection and decoding serve INI files, registration files and the like: a fault here
+// shows in each of them.
+TEST_P(FileText, IsDetectedByMarkOrValidityAndDecoded)
+{
+    const FileTextCase &row = GetParam();
+    EXPECT_EQ(detectEncoding(row.bytes), row.encoding) << row.what;
+    EXPECT_EQ(decodeText(row.bytes), row.text) << row.what;
+    // The caller-provided buffer of one unit per byte is always enough.
+    std::u16string units(row.bytes.size(), u'#');
+    units.resize(decodeText(row.bytes, row.encoding, units.data()));
+    EXPECT_EQ(units, row.text) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Table, FileText,
+        testing::Values(
+                FileTextCase{"empty", "", TextEncoding::Utf8, u""},
+                FileTextCase{"UTF-16LE with a dangling byte",
+                             "\xFF\xFE"
+                             "a\0\xAC\x20z"s,
+                             TextEncoding::Utf16LittleEndian, u"a\u20AC"},
+                FileTextCase{"UTF-16BE", "\xFE\xFF\0a\xD8\x3D\xDE\x00"s,
+                             TextEncoding::Utf16BigEndian, u"a\U0001F600"},
+                FileTextCase{"mark alone", "\xFF\xFE", TextEncoding::Utf16LittleEndian, u""},
+                FileTextCase{"UTF-8 mark, broken bytes one by one",
+                             "\xEF\xBB\xBF"
+                             "a\xE2\x82z\xF0",
+                             TextEncoding::Utf8WithMark, u"a\uFFFD\uFFFDz\uFFFD"},
+                FileTextCase{"valid UTF-8 without mark", "\xF0\x9F\x98\x80\xC3\xA9",
+                             TextEncoding::Utf8, u"\U0001F600\u00E9"},
+                FileTextCase{"one broken byte makes it Windows-1252", "\xC3\xA9\x80\x9F\xFF",
+                             TextEncoding::Windows1252, u"\u00C3\u00A9\u20AC\u0178\u00FF"},
+                FileTextCase{"overlong form is no UTF-8", "\xC0\xAF", TextEncoding::Windows1252,
+                             u"\u00C0\u00AF"},
+                FileTextCase{"encoded surrogate is no UTF-8", "\xED\xA0\x80",
+                             TextEncoding::Windows1252, u"\u00ED\u00A0\u20AC"},
+                FileTextCase{"unassigned Windows-1252 bytes stay C1 controls",
+                             "\x81\x8D\x8F\x90\x9D", TextEncoding::Windows1252,
+                             u"\u0081\u008D\u008F\u0090\u009D"}));
+
+TEST(Utf8Sequence, BrokenSequencesAreOneByteLong)
+{
+    EXPECT_EQ(readUtf8Sequence("\xF0\x9F\x98\x80").length, 4U);
+    EXPECT_EQ(readUtf8Sequence("\xF0\x9F\x98\x80").codePoint, U'\U0001F600');
+    for (const std::string_view broken : {"\xF0\x9F\x98", "\xE2z", "\x80", "\xF5\x80\x80\x80",
+                                          "\xF4\x90\x80\x80", "\xE0\x80\x80"}) {
+        const Utf8Sequence sequence = readUtf8Sequence(broken);
+        EXPECT_EQ(sequence.length, 1U) << broken;
+        EXPECT_FALSE(sequence.codePoint) << broken;
+    }
+}
+
+TEST(HexDigits, ReadEitherCaseAndWriteLowerCase)
+{
+    const std::string digits = "0123456789abcdefABCDEF";
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        EXPECT_EQ(hexDigitValue(static_cast<unsigned char>(digits[i])), int(i < 16 ? i : i - 6));
+    for (const char32_t other : {U'g', U'G', U'/', U':', U'@', U'`', U'\uFF10', U'\0'})
+        EXPECT_EQ(hexDigitValue(other), -1);
+    for (unsigned value = 0; value < 16; ++value)
+        EXPECT_EQ(hexDigit(value), digits[value]);
 }
 
 struct CaseFoldCase

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/Text.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,7 +40,7 @@ public:
         OutOfMemory, // the memory for its text could not be had
     };
 
-    enum class Encoding { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
+    using Encoding = TextEncoding;
 
     // Files of this many bytes and more are always refused: their size does not fit in 32 bits.
     static constexpr std::uint64_t sizeLimit = 0x100000000ULL;
