@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 #include "RegistryCommand.h"
 #include "StartupCommand.h"
 
+#include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
 
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+#include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
 
