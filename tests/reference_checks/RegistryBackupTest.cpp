@@ -1,6 +1,6 @@
-#include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
+#include <reg_file/RegFileApply.h>
 
 #include <platform/Machine.h>
 
@@ -57,8 +57,8 @@ protected:
     static QByteArray snapshot(const QString &path)
     {
         RegFile file;
-        if (file.readKey(platform::Machine::current().registry(), parseRegistryPath(path)) !=
-            platform::RegistryStatus::Success)
+        if (exportRegistryKey(platform::Machine::current().registry(), parseRegistryPath(path),
+                              file) != platform::RegistryStatus::Success)
             return {};
         return file.toBytes();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference_checks/RegistryKey.h"
+#include "reg_file/RegistryPath.h"
 
 #include <platform/Registry.h>
 
@@ -34,53 +34,35 @@ struct RegFileError
     QString message;
 };
 
-// What applying a file did: all its operations, or none. status is Success when all were carried
-// out; otherwise nothing was changed, line is the line of the operation that was refused (0 when
-// no single one was), and writability says why when the registry is read-only.
-struct RegFileOutcome
-{
-    platform::RegistryStatus status = platform::RegistryStatus::Success;
-    int line = 0;
-    int applied = 0;
-    platform::RegistryWritability writability;
-};
-
 // A registration file, the text file registry editors export and import: a header line
 // ("Windows Registry Editor Version 5.00", or "REGEDIT4" for the older ANSI form), then key
 // lines in brackets, each followed by its value lines.
 //
-// Reading takes the whole file apart first and refuses it at its first error, so a file is
-// either applied as a whole or not at all. Writing gives the version 5.00 form in UTF-16
-// little-endian with a byte-order mark and CR LF line ends, which both Windows' and Wine's
-// registry editors import.
+// This is the format only: reading takes the whole file apart and refuses it at its first error,
+// before anything could be changed; applying it to a registry, all or nothing, is applyRegFile().
+// Writing gives the version 5.00 form in UTF-16 little-endian with a byte-order mark and CR LF
+// line ends, which both Windows' and Wine's registry editors import.
 class RegFile final
 {
 public:
     enum class Format { Version5, Regedit4 };
 
-    // Reads the bytes of a file: UTF-16 (either byte order) or UTF-8 with a byte-order mark,
-    // otherwise UTF-8 when the bytes are valid UTF-8 and Windows-1252 when not. Key paths must
-    // begin with a hive's long name. Strings know the escapes \\, \", \n and \r; in REGEDIT4
-    // files the hex(1), hex(2) and hex(7) data are ANSI text and become UTF-16. On an error the
-    // operations are left empty and error (when given) says where and why.
+    // Windows' limit on how deep keys lie below their hive; deeper key lines are refused.
+    static constexpr qsizetype maximumDepth = 512;
+
+    // Reads the bytes of a file: decode() and then parse().
     bool read(const QByteArray &bytes, RegFileError *error = nullptr);
 
-    // Checks what only the registry can tell before anything is changed: a key under HKEY_USERS
-    // must lie below one of its users, which can be neither made nor deleted. False with the
-    // line and reason.
-    bool check(const platform::Registry &registry, RegFileError *error = nullptr) const;
+    // The text of a file's bytes: UTF-16 (either byte order) or UTF-8 with a byte-order mark,
+    // otherwise UTF-8 when the bytes are valid UTF-8 and Windows-1252 when not.
+    static QString decode(const QByteArray &bytes);
 
-    // Carries the operations out in order as one change batch of the registry: all of them, or
-    // none when one is refused (a key the registry is built on, a link, a read-only registry) or
-    // a file cannot be written. Deleting a key or value that is not there is no failure; a key
-    // goes with everything below it.
-    RegFileOutcome apply(platform::Registry &registry) const;
-
-    // Replaces the operations with those that make the key at path again with everything below
-    // it, from the registry as it is: each key with its values, depth first, subkeys and values
-    // in the registry's order, paths spelled from the hive's long name and then as given and as
-    // stored below. FileNotFound when the key does not exist.
-    platform::RegistryStatus readKey(const platform::Registry &registry, const RegistryPath &path);
+    // Takes the text of a file apart into operations, the header line first. Key paths must
+    // begin with a hive's long name. Strings know the escapes \\, \", \n and \r; in REGEDIT4
+    // files the hex(1), hex(2) and hex(7) data are ANSI text and become UTF-16. Any text gives
+    // either the operations or an error: on an error the operations are left empty and error
+    // (when given) says where and why.
+    bool parse(const QString &text, RegFileError *error = nullptr);
 
     // The version 5.00 text of the operations, encoded as described above.
     QByteArray toBytes() const;
