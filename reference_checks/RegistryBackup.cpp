@@ -369,14 +369,19 @@ RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
                                   .arg(reason);
         return outcome;
     }
+    // One change batch: a refused change leaves the registry as it was, so there is no part of
+    // the file to report as made.
     const RegFileOutcome applied = applyRegFile(file, registry);
     outcome.changes = applied.applied;
-    if (applied.status != RegistryStatus::Success)
-        outcome.failure = QStringLiteral("%1:%2: %3; %4 of %5 changes were made before it")
+    if (applied.status == RegistryStatus::Success)
+        return outcome;
+    if (!applied.writability.writable())
+        outcome.failure = QStringLiteral("the registry cannot be changed: %1; nothing was changed")
+                                  .arg(registryReadOnlyReason(registry));
+    else
+        outcome.failure = QStringLiteral("%1:%2: %3; nothing was changed")
                                   .arg(filePath)
                                   .arg(applied.line)
-                                  .arg(registryStatusText(applied.status))
-                                  .arg(applied.applied)
-                                  .arg(file.operations().size());
+                                  .arg(registryStatusText(applied.status));
     return outcome;
 }
