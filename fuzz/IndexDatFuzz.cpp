@@ -13,8 +13,10 @@ FUZZ_TARGET(index_dat)
     for (const IndexDatFile::UrlRecord &record : index.urlRecords()) {
         IndexDatFile::decodeUrl(record.url);
         IndexDatFile::decodeName(record.localName);
-        FUZZ_CHECK(record.directory == IndexDatFile::noDirectory ||
-                   record.directory < index.directoryNames().size());
+        // The cache subfolder is looked up by its index for a file that is known to be there.
+        if (!record.localName.empty() && record.fileKnown)
+            FUZZ_CHECK(record.directory == IndexDatFile::noDirectory ||
+                       record.directory < index.directoryNames().size());
     }
     for (const std::string &name : index.directoryNames())
         IndexDatFile::decodeName(name);

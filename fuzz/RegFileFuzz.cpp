@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include <reference_checks/RegFile.h>
+#include <reg_file/RegFile.h>
 
 #include <QByteArray>
 
