@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
-#include <platform/PrefixMachine.h>
 
 int main(int argc, char *argv[])
 {
@@ -23,12 +23,12 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.process(application);
     const std::string prefix = parser.isSet(prefixOption) ? parser.value(prefixOption).toStdString()
-                                                          : platform::defaultPrefixPath();
+                                                          : platform::defaultMachineLocation();
 
     // The machine the pages look at: the Wine prefix. Without a usable one every page would find
     // nothing to work on, so the user learns once what is missing and how to make it.
     std::string error;
-    auto machine = platform::openPrefixMachine(prefix, &error);
+    auto machine = platform::openDefaultMachine(prefix, &error);
     if (!machine) {
         const QString path = QString::fromStdString(prefix);
         QMessageBox::critical(

@@ -1,5 +1,5 @@
 // bench_registry_import: times importing a .reg file into a Wine prefix, three ways:
-//   - batch: RegFile::apply, one change batch (each changed registry file written once);
+//   - batch: applyRegFile, one change batch (each changed registry file written once);
 //   - one by one: the same values set one call at a time (each call rewrites and flushes a file),
 //     the way imports worked before change batches;
 //   - Wine: `wine regedit /S FILE` with the prefix's Wine server started for it, until the server
@@ -11,7 +11,7 @@
 // Each way works on its own copy of it. The file sets N string values (default 1000) under
 // HKEY_CURRENT_USER\Software\NimbraBench, 50 to a key.
 
-#include <reference_checks/RegFile.h>
+#include <reg_file/RegFileApply.h>
 
 #include <platform/Registry.h>
 #include <platform/Text.h>
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     auto start = std::chrono::steady_clock::now();
     {
         platform::PrefixRegistry registry(batchCopy.string());
-        const RegFileOutcome outcome = file.apply(registry);
+        const RegFileOutcome outcome = applyRegFile(file, registry);
         if (outcome.status != platform::RegistryStatus::Success) {
             std::printf("the batch import failed (%d)\n", static_cast<int>(outcome.status));
             return 1;
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
 
     std::printf("import of %d values (%zu operations)\n", values,
                 static_cast<std::size_t>(file.operations().size()));
-    std::printf("  batch (RegFile::apply)        %8.3f s\n", batch);
+    std::printf("  batch (applyRegFile)          %8.3f s\n", batch);
     std::printf("  one change at a time          %8.3f s\n", single);
     std::printf("  wine regedit /S + wineserver  %8.3f s\n", wine);
     std::printf("  batch / wine                  %8.3f\n", batch / wine);

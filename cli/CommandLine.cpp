@@ -9,8 +9,8 @@
 #include "RegistryCommand.h"
 #include "StartupCommand.h"
 
+#include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
-#include <platform/PrefixMachine.h>
 
 #include <QCommandLineParser>
 
@@ -144,9 +144,9 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
 
     const std::string prefix = parser.isSet(global.prefix)
                                        ? parser.value(global.prefix).toStdString()
-                                       : platform::defaultPrefixPath();
+                                       : platform::defaultMachineLocation();
     std::string error;
-    std::unique_ptr<platform::Machine> machine = platform::openPrefixMachine(prefix, &error);
+    std::unique_ptr<platform::Machine> machine = platform::openDefaultMachine(prefix, &error);
     if (!machine) {
         err << programName << ": cannot use the Wine prefix " << QString::fromStdString(prefix)
             << ": " << QString::fromStdString(error) << '\n';

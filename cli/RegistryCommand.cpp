@@ -3,9 +3,9 @@
 #include "RegistryBackupCommands.h"
 #include "RegistryCleanerCommand.h"
 
-#include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
+#include <reg_file/RegFileApply.h>
 
 #include <platform/Machine.h>
 #include <platform/Registry.h>
@@ -306,7 +306,7 @@ int exportKey(CommandContext &context, const RegistryPath &path, const QString &
 {
     RegFile file;
     const platform::Registry &registry = platform::Machine::current().registry();
-    const RegistryStatus status = file.readKey(registry, path);
+    const RegistryStatus status = exportRegistryKey(registry, path, file);
     if (status != RegistryStatus::Success)
         return failure(context, QStringLiteral("cannot open the key %1: %2")
                                         .arg(path.text(), openProblem(registry, status)));
@@ -351,7 +351,7 @@ int importFile(CommandContext &context, const QString &fileName)
     platform::Registry &registry = platform::Machine::current().registry();
     RegFile file;
     RegFileError error;
-    if (!file.read(bytes, &error) || !file.check(registry, &error))
+    if (!file.read(bytes, &error) || !checkRegFile(file, registry, &error))
         return failure(context, QStringLiteral("%1:%2: %3; nothing was changed")
                                         .arg(fileName)
                                         .arg(error.line)
@@ -359,7 +359,7 @@ int importFile(CommandContext &context, const QString &fileName)
     if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
 
-    const RegFileOutcome outcome = file.apply(registry);
+    const RegFileOutcome outcome = applyRegFile(file, registry);
     if (outcome.status != RegistryStatus::Success) {
         if (!outcome.writability.writable())
             return failure(context, QStringLiteral("cannot change the registry: %1; nothing was "

@@ -31,10 +31,10 @@ struct Hive
 
 // In the order a line's hive is compared with them.
 const std::array<Hive, 4> hives = {{
-        {u"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
-        {u"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
-        {u"HKEY_USERS", HKEY_USERS},
-        {u"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
+        {u"HKEY_CURRENT_USER", HkeyCurrentUser},
+        {u"HKEY_LOCAL_MACHINE", HkeyLocalMachine},
+        {u"HKEY_USERS", HkeyUsers},
+        {u"HKEY_CLASSES_ROOT", HkeyClassesRoot},
 }};
 
 // True when a key path names at least one key: the registry passes over empty names, so "" and
@@ -66,21 +66,21 @@ bool nameBuffers(HKEY key, NameBuffers &buffers)
     DWORD longestSubkey = 0;
     DWORD longestValueName = 0;
     if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, &longestSubkey, nullptr, nullptr,
-                         &longestValueName, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+                         &longestValueName, nullptr, nullptr, nullptr) != ErrorSuccess)
         return false;
     buffers.subkey.assign(std::size_t{longestSubkey} + 1, u'\0');
     buffers.value.assign(std::size_t{longestValueName} + 1, u'\0');
     return true;
 }
 
-// The subkey or value name at an index. ERROR_MORE_DATA when the key gained a longer name since
+// The subkey or value name at an index. ErrorMoreData when the key gained a longer name since
 // the buffers were sized: the caller passes over that index.
 LSTATUS subkeyAt(HKEY key, DWORD index, std::vector<char16_t> &buffer, std::u16string &name)
 {
     DWORD length = static_cast<DWORD>(buffer.size());
     const LSTATUS status =
             RegEnumKeyExW(key, index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
-    if (status == ERROR_SUCCESS)
+    if (status == ErrorSuccess)
         name.assign(buffer.data(), length);
     return status;
 }
@@ -90,7 +90,7 @@ LSTATUS valueAt(HKEY key, DWORD index, std::vector<char16_t> &buffer, std::u16st
     DWORD length = static_cast<DWORD>(buffer.size());
     const LSTATUS status =
             RegEnumValueW(key, index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
-    if (status == ERROR_SUCCESS)
+    if (status == ErrorSuccess)
         name.assign(buffer.data(), length);
     return status;
 }
@@ -99,7 +99,7 @@ LSTATUS valueAt(HKEY key, DWORD index, std::vector<char16_t> &buffer, std::u16st
 bool valueSize(HKEY key, const std::u16string &name, DWORD &size)
 {
     size = 0;
-    return RegQueryValueExW(key, name.c_str(), nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS;
+    return RegQueryValueExW(key, name.c_str(), nullptr, nullptr, nullptr, &size) == ErrorSuccess;
 }
 
 // Adds the value `name` of the key whose path the walk holds.
@@ -123,8 +123,7 @@ void enumerate(HKEY parent, std::u16string_view keyPath,
 
     HKEY key = nullptr;
     if (StopRequested() || depth > maximumDepth ||
-        RegOpenKeyExW(parent, std::u16string(keyPath).c_str(), 0, KEY_READ, &key) !=
-                ERROR_SUCCESS) {
+        RegOpenKeyExW(parent, std::u16string(keyPath).c_str(), 0, KeyRead, &key) != ErrorSuccess) {
         walk.path.resize(start);
         return;
     }
@@ -148,18 +147,18 @@ void enumerate(HKEY parent, std::u16string_view keyPath,
         std::u16string name;
         for (DWORD index = 0; !StopRequested(); ++index) {
             const LSTATUS status = subkeyAt(key, index, buffers.subkey, name);
-            if (status == ERROR_MORE_DATA)
+            if (status == ErrorMoreData)
                 continue;
-            if (status != ERROR_SUCCESS)
+            if (status != ErrorSuccess)
                 break;
             Trace(u"%hs: enumerating subkey of %s: %s", enumOperation, walk.path, name);
             enumerate(key, name, std::nullopt, walk, depth + 1);
         }
         for (DWORD index = 0; !StopRequested(); ++index) {
             const LSTATUS status = valueAt(key, index, buffers.value, name);
-            if (status == ERROR_MORE_DATA)
+            if (status == ErrorMoreData)
                 continue;
-            if (status != ERROR_SUCCESS)
+            if (status != ErrorSuccess)
                 break;
             Trace(u"%hs: getting size of value %s\\%s", enumOperation, walk.path, name);
             DWORD size = 0;
@@ -174,13 +173,13 @@ void enumerate(HKEY parent, std::u16string_view keyPath,
 // The hive a predefined handle stands for; none for any other handle.
 std::optional<RegistryHive> hiveOf(HKEY key)
 {
-    if (key == HKEY_CURRENT_USER)
+    if (key == HkeyCurrentUser)
         return RegistryHive::CurrentUser;
-    if (key == HKEY_LOCAL_MACHINE)
+    if (key == HkeyLocalMachine)
         return RegistryHive::LocalMachine;
-    if (key == HKEY_USERS)
+    if (key == HkeyUsers)
         return RegistryHive::Users;
-    if (key == HKEY_CLASSES_ROOT)
+    if (key == HkeyClassesRoot)
         return RegistryHive::ClassesRoot;
     return std::nullopt;
 }

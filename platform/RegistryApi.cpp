@@ -27,18 +27,18 @@ struct HandleKey
     RegistryKey *key = nullptr;
     std::unique_ptr<RegistryKey> top;
     REGSAM access = 0;
-    LSTATUS status = ERROR_SUCCESS;
+    LSTATUS status = ErrorSuccess;
 };
 
 bool predefinedHive(HKEY handle, RegistryHive &hive)
 {
-    if (handle == HKEY_CLASSES_ROOT)
+    if (handle == HkeyClassesRoot)
         hive = RegistryHive::ClassesRoot;
-    else if (handle == HKEY_CURRENT_USER)
+    else if (handle == HkeyCurrentUser)
         hive = RegistryHive::CurrentUser;
-    else if (handle == HKEY_LOCAL_MACHINE)
+    else if (handle == HkeyLocalMachine)
         hive = RegistryHive::LocalMachine;
-    else if (handle == HKEY_USERS)
+    else if (handle == HkeyUsers)
         hive = RegistryHive::Users;
     else
         return false;
@@ -56,17 +56,17 @@ HandleKey lookUp(HKEY handle)
     RegistryHive hive;
     if (predefinedHive(handle, hive)) {
         if (!Machine::hasCurrent()) {
-            result.status = ERROR_FILE_NOT_FOUND;
+            result.status = ErrorFileNotFound;
             return result;
         }
         result.status = toStatus(Machine::current().registry().open(hive, u"", result.top));
         result.key = result.top.get();
-        result.access = KEY_ALL_ACCESS;
+        result.access = KeyAllAccess;
         return result;
     }
     std::lock_guard lock(handlesMutex);
     if (!handle || !openHandles.contains(handle)) {
-        result.status = ERROR_INVALID_HANDLE;
+        result.status = ErrorInvalidHandle;
         return result;
     }
     result.key = handle->key.get();
@@ -83,11 +83,11 @@ std::u16string_view textOf(const char16_t *text)
 LSTATUS copyName(const std::u16string &name, char16_t *buffer, DWORD *length)
 {
     if (name.size() + 1 > *length)
-        return ERROR_MORE_DATA;
+        return ErrorMoreData;
     std::copy(name.begin(), name.end(), buffer);
     buffer[name.size()] = u'\0';
     *length = static_cast<DWORD>(name.size());
-    return ERROR_SUCCESS;
+    return ErrorSuccess;
 }
 
 LSTATUS copyValue(const RegistryValue &value, DWORD *type, std::uint8_t *data, DWORD *dataSize)
@@ -95,16 +95,16 @@ LSTATUS copyValue(const RegistryValue &value, DWORD *type, std::uint8_t *data, D
     if (type)
         *type = value.type;
     if (!dataSize)
-        return ERROR_SUCCESS;
+        return ErrorSuccess;
     const auto size = static_cast<DWORD>(value.data.size());
     if (data && size > *dataSize) {
         *dataSize = size;
-        return ERROR_MORE_DATA;
+        return ErrorMoreData;
     }
     if (data && size > 0)
         std::memcpy(data, value.data.data(), size);
     *dataSize = size;
-    return ERROR_SUCCESS;
+    return ErrorSuccess;
 }
 
 } // namespace
@@ -112,10 +112,10 @@ LSTATUS copyValue(const RegistryValue &value, DWORD *type, std::uint8_t *data, D
 LSTATUS RegOpenKeyExW(HKEY key, const char16_t *subKey, DWORD, REGSAM desired, HKEY *result)
 {
     if (!result)
-        return ERROR_INVALID_PARAMETER;
+        return ErrorInvalidParameter;
     *result = nullptr;
     HandleKey parent = lookUp(key);
-    if (parent.status != ERROR_SUCCESS)
+    if (parent.status != ErrorSuccess)
         return parent.status;
     auto handle = std::make_unique<RegistryHandle>();
     handle->access = desired;
@@ -125,7 +125,7 @@ LSTATUS RegOpenKeyExW(HKEY key, const char16_t *subKey, DWORD, REGSAM desired, H
     std::lock_guard lock(handlesMutex);
     *result = handle.release();
     openHandles.insert(*result);
-    return ERROR_SUCCESS;
+    return ErrorSuccess;
 }
 
 LSTATUS RegQueryInfoKeyW(HKEY key, char16_t *className, DWORD *classLength, DWORD *, DWORD *subKeys,
@@ -134,7 +134,7 @@ LSTATUS RegQueryInfoKeyW(HKEY key, char16_t *className, DWORD *classLength, DWOR
                          DWORD *securityDescriptorSize, FileTime *lastWriteTime)
 {
     HandleKey handle = lookUp(key);
-    if (handle.status != ERROR_SUCCESS)
+    if (handle.status != ErrorSuccess)
         return handle.status;
     RegistryKeyInfo info;
     const RegistryStatus status = handle.key->info(info);
@@ -161,22 +161,22 @@ LSTATUS RegQueryInfoKeyW(HKEY key, char16_t *className, DWORD *classLength, DWOR
         *securityDescriptorSize = 0;
     if (lastWriteTime)
         *lastWriteTime = info.lastWriteTime;
-    return ERROR_SUCCESS;
+    return ErrorSuccess;
 }
 
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, char16_t *name, DWORD *nameLength, DWORD *,
                       char16_t *className, DWORD *classLength, FileTime *lastWriteTime)
 {
     if (!name || !nameLength)
-        return ERROR_INVALID_PARAMETER;
+        return ErrorInvalidParameter;
     HandleKey handle = lookUp(key);
-    if (handle.status != ERROR_SUCCESS)
+    if (handle.status != ErrorSuccess)
         return handle.status;
     std::u16string subkey;
     const RegistryStatus status = handle.key->subkeyName(index, subkey);
     if (status != RegistryStatus::Success)
         return toStatus(status);
-    if (const LSTATUS copied = copyName(subkey, name, nameLength); copied != ERROR_SUCCESS)
+    if (const LSTATUS copied = copyName(subkey, name, nameLength); copied != ErrorSuccess)
         return copied;
     if (classLength) {
         if (className && *classLength > 0)
@@ -191,23 +191,23 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, char16_t *name, DWORD *nameLength, 
             opened->info(info) == RegistryStatus::Success)
             *lastWriteTime = info.lastWriteTime;
     }
-    return ERROR_SUCCESS;
+    return ErrorSuccess;
 }
 
 LSTATUS RegEnumValueW(HKEY key, DWORD index, char16_t *valueName, DWORD *valueNameLength, DWORD *,
                       DWORD *type, std::uint8_t *data, DWORD *dataSize)
 {
     if (!valueName || !valueNameLength || (data && !dataSize))
-        return ERROR_INVALID_PARAMETER;
+        return ErrorInvalidParameter;
     HandleKey handle = lookUp(key);
-    if (handle.status != ERROR_SUCCESS)
+    if (handle.status != ErrorSuccess)
         return handle.status;
     std::u16string name;
     RegistryValue value;
     const RegistryStatus status = handle.key->valueAt(index, name, &value);
     if (status != RegistryStatus::Success)
         return toStatus(status);
-    if (const LSTATUS copied = copyName(name, valueName, valueNameLength); copied != ERROR_SUCCESS)
+    if (const LSTATUS copied = copyName(name, valueName, valueNameLength); copied != ErrorSuccess)
         return copied;
     return copyValue(value, type, data, dataSize);
 }
@@ -216,9 +216,9 @@ LSTATUS RegQueryValueExW(HKEY key, const char16_t *valueName, DWORD *, DWORD *ty
                          std::uint8_t *data, DWORD *dataSize)
 {
     if (data && !dataSize)
-        return ERROR_INVALID_PARAMETER;
+        return ErrorInvalidParameter;
     HandleKey handle = lookUp(key);
-    if (handle.status != ERROR_SUCCESS)
+    if (handle.status != ErrorSuccess)
         return handle.status;
     RegistryValue value;
     const RegistryStatus status = handle.key->value(textOf(valueName), value);
@@ -230,19 +230,19 @@ LSTATUS RegQueryValueExW(HKEY key, const char16_t *valueName, DWORD *, DWORD *ty
 LSTATUS RegDeleteValueW(HKEY key, const char16_t *valueName)
 {
     HandleKey handle = lookUp(key);
-    if (handle.status != ERROR_SUCCESS)
+    if (handle.status != ErrorSuccess)
         return handle.status;
-    if (!(handle.access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
+    if (!(handle.access & KeySetValue))
+        return ErrorAccessDenied;
     return toStatus(handle.key->deleteValue(textOf(valueName)));
 }
 
 LSTATUS RegDeleteKeyW(HKEY key, const char16_t *subKey)
 {
     if (!subKey)
-        return ERROR_INVALID_PARAMETER;
+        return ErrorInvalidParameter;
     HandleKey handle = lookUp(key);
-    if (handle.status != ERROR_SUCCESS)
+    if (handle.status != ErrorSuccess)
         return handle.status;
     return toStatus(handle.key->deleteKey(subKey));
 }
@@ -251,15 +251,15 @@ LSTATUS RegCloseKey(HKEY key)
 {
     RegistryHive hive;
     if (predefinedHive(key, hive))
-        return ERROR_SUCCESS;
+        return ErrorSuccess;
     std::unique_ptr<RegistryHandle> closing;
     {
         std::lock_guard lock(handlesMutex);
         if (!key || openHandles.erase(key) == 0)
-            return ERROR_INVALID_HANDLE;
+            return ErrorInvalidHandle;
         closing.reset(key);
     }
-    return ERROR_SUCCESS;
+    return ErrorSuccess;
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "reference_checks/RegistryBackup.h"
 
-#include "reference_checks/RegFile.h"
 #include "reference_checks/RegistryKey.h"
+#include <reg_file/RegFileApply.h>
 
 #include <platform/Machine.h>
 
@@ -59,7 +59,7 @@ bool appendKey(const platform::Registry &registry, const RegistryPath &path,
                QList<RegFileOperation> &operations)
 {
     RegFile file;
-    if (file.readKey(registry, path) != RegistryStatus::Success)
+    if (exportRegistryKey(registry, path, file) != RegistryStatus::Success)
         return false;
     operations.append(file.operations());
     return true;
@@ -357,7 +357,7 @@ RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
     platform::Registry &registry = platform::Machine::current().registry();
     RegFile file;
     RegFileError error;
-    if (!file.read(bytes, &error) || !file.check(registry, &error)) {
+    if (!file.read(bytes, &error) || !checkRegFile(file, registry, &error)) {
         outcome.failure = QStringLiteral("%1:%2: %3; nothing was changed")
                                   .arg(filePath)
                                   .arg(error.line)
@@ -369,14 +369,19 @@ RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
                                   .arg(reason);
         return outcome;
     }
-    const RegFileOutcome applied = file.apply(registry);
+    // One change batch: a refused change leaves the registry as it was, so there is no part of
+    // the file to report as made.
+    const RegFileOutcome applied = applyRegFile(file, registry);
     outcome.changes = applied.applied;
-    if (applied.status != RegistryStatus::Success)
-        outcome.failure = QStringLiteral("%1:%2: %3; %4 of %5 changes were made before it")
+    if (applied.status == RegistryStatus::Success)
+        return outcome;
+    if (!applied.writability.writable())
+        outcome.failure = QStringLiteral("the registry cannot be changed: %1; nothing was changed")
+                                  .arg(registryReadOnlyReason(registry));
+    else
+        outcome.failure = QStringLiteral("%1:%2: %3; nothing was changed")
                                   .arg(filePath)
                                   .arg(applied.line)
-                                  .arg(registryStatusText(applied.status))
-                                  .arg(applied.applied)
-                                  .arg(file.operations().size());
+                                  .arg(registryStatusText(applied.status));
     return outcome;
 }

@@ -2,7 +2,6 @@
 
 #include <platform/Machine.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,24 +13,6 @@ using platform::RegistryStatus;
 // The deepest a key can lie below its hive; walks stop there, so a cycle of links in a damaged
 // store cannot make them run for ever.
 constexpr qsizetype maximumDepth = 512;
-
-struct HiveName
-{
-    platform::RegistryHive hive;
-    QLatin1StringView longName;
-    QLatin1StringView shortName;
-};
-
-constexpr std::array knownHives = {
-        HiveName{platform::RegistryHive::LocalMachine, QLatin1StringView("HKEY_LOCAL_MACHINE"),
-                 QLatin1StringView("HKLM")},
-        HiveName{platform::RegistryHive::CurrentUser, QLatin1StringView("HKEY_CURRENT_USER"),
-                 QLatin1StringView("HKCU")},
-        HiveName{platform::RegistryHive::ClassesRoot, QLatin1StringView("HKEY_CLASSES_ROOT"),
-                 QLatin1StringView("HKCR")},
-        HiveName{platform::RegistryHive::Users, QLatin1StringView("HKEY_USERS"),
-                 QLatin1StringView("HKU")},
-};
 
 std::u16string wide(const QString &text)
 {
@@ -176,42 +157,6 @@ QVariant variantOf(const platform::RegistryValue &value)
 }
 
 } // namespace
-
-QString RegistryPath::text() const
-{
-    QString path = registryHiveName(hive);
-    for (const QString &name : names)
-        path += QLatin1Char('\\') + name;
-    return path;
-}
-
-RegistryPath parseRegistryPath(const QString &path, HiveNames hiveNames)
-{
-    RegistryPath result;
-    result.names = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (result.names.isEmpty())
-        return result;
-    const QString &first = result.names.constFirst();
-    for (const HiveName &hive : knownHives) {
-        if (first.compare(hive.longName, Qt::CaseInsensitive) == 0 ||
-            (hiveNames == HiveNames::LongAndShort &&
-             first.compare(hive.shortName, Qt::CaseInsensitive) == 0)) {
-            result.hive = hive.hive;
-            result.names.removeFirst();
-            break;
-        }
-    }
-    return result;
-}
-
-QString registryHiveName(platform::RegistryHive hive)
-{
-    for (const HiveName &name : knownHives) {
-        if (name.hive == hive)
-            return name.longName;
-    }
-    return {};
-}
 
 bool isWow64ViewName(const QString &name)
 {

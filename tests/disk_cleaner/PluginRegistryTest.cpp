@@ -62,19 +62,19 @@ TEST_P(CrackRegistryLineTest, takesTheLineApart)
 
 INSTANTIATE_TEST_SUITE_P(
         Lines, CrackRegistryLineTest,
-        testing::Values(LineCase{"HKEY_CURRENT_USER|Software\\Foo|Bar", true, HKEY_CURRENT_USER,
+        testing::Values(LineCase{"HKEY_CURRENT_USER|Software\\Foo|Bar", true, HkeyCurrentUser,
                                  u"HKEY_CURRENT_USER", u"Software\\Foo", u"Bar"},
-                        LineCase{"hkey_local_machine|Software\\Foo", true, HKEY_LOCAL_MACHINE,
+                        LineCase{"hkey_local_machine|Software\\Foo", true, HkeyLocalMachine,
                                  u"HKEY_LOCAL_MACHINE", u"Software\\Foo"},
-                        LineCase{"HKEY_USERS|.Default\\Software", true, HKEY_USERS, u"HKEY_USERS",
+                        LineCase{"HKEY_USERS|.Default\\Software", true, HkeyUsers, u"HKEY_USERS",
                                  u".Default\\Software"},
-                        LineCase{"Hkey_Classes_Root|.txt", true, HKEY_CLASSES_ROOT,
+                        LineCase{"Hkey_Classes_Root|.txt", true, HkeyClassesRoot,
                                  u"HKEY_CLASSES_ROOT", u".txt"},
                         // A trailing "|" names the default value, which has the empty name.
-                        LineCase{"HKEY_CURRENT_USER|Software\\Foo|", true, HKEY_CURRENT_USER,
+                        LineCase{"HKEY_CURRENT_USER|Software\\Foo|", true, HkeyCurrentUser,
                                  u"HKEY_CURRENT_USER", u"Software\\Foo", u""},
                         // Only the first two "|" separate; a value name may hold more.
-                        LineCase{"HKEY_CURRENT_USER|Software\\Foo|a|b", true, HKEY_CURRENT_USER,
+                        LineCase{"HKEY_CURRENT_USER|Software\\Foo|a|b", true, HkeyCurrentUser,
                                  u"HKEY_CURRENT_USER", u"Software\\Foo", u"a|b"},
                         // Short and unknown hive names, and lines without "|".
                         LineCase{"HKCU|Software\\Foo", false},
@@ -105,7 +105,7 @@ protected:
     static bool keyExists(const char16_t *path)
     {
         HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(HkeyCurrentUser, path, 0, KeyRead, &key) != ErrorSuccess)
             return false;
         RegCloseKey(key);
         return true;
@@ -114,10 +114,10 @@ protected:
     static bool valueExists(const char16_t *path, const char16_t *name)
     {
         HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(HkeyCurrentUser, path, 0, KeyRead, &key) != ErrorSuccess)
             return false;
         const bool found =
-                RegQueryValueExW(key, name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+                RegQueryValueExW(key, name, nullptr, nullptr, nullptr, nullptr) == ErrorSuccess;
         RegCloseKey(key);
         return found;
     }
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(PluginRegistryTest, aSingleValueIsCountedAndDeletedAlone)
 {
-    EnumRegKey(HKEY_CURRENT_USER, u"Software\\Foo", u"Two", m_count, m_bytes, m_found,
+    EnumRegKey(HkeyCurrentUser, u"Software\\Foo", u"Two", m_count, m_bytes, m_found,
                u"HKEY_CURRENT_USER");
     EXPECT_EQ(m_count, 1u);
     EXPECT_EQ(m_bytes, 4u);
@@ -147,7 +147,7 @@ TEST_F(PluginRegistryTest, aSingleValueIsCountedAndDeletedAlone)
 
     m_count = m_bytes = 0;
     m_found.clear();
-    EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, u"Software\\Foo", u"Two", m_count, m_bytes, m_found,
+    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", u"Two", m_count, m_bytes, m_found,
                            u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_count, 1u);
     EXPECT_EQ(m_bytes, 4u);
@@ -160,7 +160,7 @@ TEST_F(PluginRegistryTest, aSingleValueIsCountedAndDeletedAlone)
 
 TEST_F(PluginRegistryTest, aWholeKeyCountsEveryValueBelowIt)
 {
-    EnumRegKey(HKEY_CURRENT_USER, u"Software\\Foo", std::nullopt, m_count, m_bytes, m_found,
+    EnumRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes, m_found,
                u"HKEY_CURRENT_USER");
     EXPECT_EQ(m_count, 5u);
     // "1" and "three" with their terminators, a DWORD, "xx" with its terminator, three bytes.
@@ -176,7 +176,7 @@ TEST_F(PluginRegistryTest, aWholeKeyCountsEveryValueBelowIt)
 
 TEST_F(PluginRegistryTest, aWholeKeyIsDeletedAfterItsValuesAndSubkeys)
 {
-    EXPECT_TRUE(DelRegKey(HKEY_CURRENT_USER, u"Software\\Foo", std::nullopt, m_count, m_bytes,
+    EXPECT_TRUE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes,
                           m_found, u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_count, 5u);
     EXPECT_EQ(m_bytes, 29u);
@@ -199,14 +199,14 @@ TEST_F(PluginRegistryTest, aWholeKeyIsDeletedAfterItsValuesAndSubkeys)
 
 TEST_F(PluginRegistryTest, anEmptyValueNameIsTheDefaultValue)
 {
-    EnumRegKey(HKEY_CURRENT_USER, u"Software\\WithDefault", u"", m_count, m_bytes, m_found,
+    EnumRegKey(HkeyCurrentUser, u"Software\\WithDefault", u"", m_count, m_bytes, m_found,
                u"HKEY_CURRENT_USER");
     EXPECT_EQ(m_count, 1u);
     EXPECT_EQ(m_bytes, 26u); // "default text" and its terminator
     EXPECT_EQ(m_found, FileList{u"HKEY_CURRENT_USER\\Software\\WithDefault\\"});
 
     m_found.clear();
-    EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, u"Software\\WithDefault", u"", m_count, m_bytes,
+    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\WithDefault", u"", m_count, m_bytes,
                            m_found, u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_found, FileList{u"Deleted: HKEY_CURRENT_USER\\Software\\WithDefault\\"});
     EXPECT_FALSE(valueExists(u"Software\\WithDefault", u""));
@@ -224,9 +224,9 @@ TEST_F(PluginRegistryTest, missingKeysAndValuesFindNothing)
                  {u"Software\\Foo", u"Missing"},
                  {u"Software\\Keep", u""}};
     for (const auto &entry : cases) {
-        EnumRegKey(HKEY_CURRENT_USER, entry.key, entry.value, m_count, m_bytes, m_found,
+        EnumRegKey(HkeyCurrentUser, entry.key, entry.value, m_count, m_bytes, m_found,
                    u"HKEY_CURRENT_USER");
-        EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, entry.key, entry.value, m_count, m_bytes, m_found,
+        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, entry.key, entry.value, m_count, m_bytes, m_found,
                                u"HKEY_CURRENT_USER"));
     }
     EXPECT_EQ(m_count, 0u);
@@ -239,11 +239,11 @@ TEST_F(PluginRegistryTest, missingKeysAndValuesFindNothing)
 TEST_F(PluginRegistryTest, aHiveIsNeverListedOrEmptied)
 {
     for (const char16_t *keyPath : {u"", u"\\", u"\\\\"}) {
-        EnumRegKey(HKEY_CURRENT_USER, keyPath, std::nullopt, m_count, m_bytes, m_found,
+        EnumRegKey(HkeyCurrentUser, keyPath, std::nullopt, m_count, m_bytes, m_found,
                    u"HKEY_CURRENT_USER");
-        EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, keyPath, std::nullopt, m_count, m_bytes, m_found,
+        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, keyPath, std::nullopt, m_count, m_bytes, m_found,
                                u"HKEY_CURRENT_USER"));
-        EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, keyPath, u"", m_count, m_bytes, m_found,
+        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, keyPath, u"", m_count, m_bytes, m_found,
                                u"HKEY_CURRENT_USER"));
     }
     EXPECT_EQ(m_count, 0u);
@@ -255,7 +255,7 @@ TEST_F(PluginRegistryTest, aHiveIsNeverListedOrEmptied)
 TEST_F(PluginRegistryTest, aStopRequestChangesNothingFurther)
 {
     RequestStop();
-    EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, u"Software\\Foo", std::nullopt, m_count, m_bytes,
+    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes,
                            m_found, u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_count, 0u);
     EXPECT_TRUE(valueExists(u"Software\\Foo\\Sub", u"X"));
@@ -287,7 +287,7 @@ TEST_F(PluginRegistryTest, aLinkedKeyIsNeitherEmptiedNorDeleted)
             << "the link does not lead to Keep";
 
     std::u16string problem;
-    EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, u"Software\\Foo", std::nullopt, m_count, m_bytes,
+    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes,
                            m_found, u"HKEY_CURRENT_USER", &problem));
     EXPECT_TRUE(valueExists(u"Software\\Keep", u"Stay"));
     EXPECT_TRUE(keyExists(u"Software\\Foo\\Sub\\Link"));
@@ -306,7 +306,7 @@ TEST_F(PluginRegistryTest, keysTheRegistryIsBuiltOnStay)
     m_prefix.install();
     for (const std::u16string_view path : {u"Software", u"software\\", u"Environment"}) {
         std::u16string problem;
-        EXPECT_FALSE(DelRegKey(HKEY_CURRENT_USER, path, std::nullopt, m_count, m_bytes, m_found,
+        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, path, std::nullopt, m_count, m_bytes, m_found,
                                u"HKEY_CURRENT_USER", &problem));
         EXPECT_FALSE(problem.empty());
     }

@@ -190,10 +190,10 @@ protected:
     {
         using namespace platform;
         HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(HkeyCurrentUser, path, 0, KeyRead, &key) != ErrorSuccess)
             return false;
         const bool found =
-                RegQueryValueExW(key, name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+                RegQueryValueExW(key, name, nullptr, nullptr, nullptr, nullptr) == ErrorSuccess;
         RegCloseKey(key);
         return found;
     }

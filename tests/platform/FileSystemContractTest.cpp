@@ -1,5 +1,5 @@
 // The file system capability as callers see it: every expectation goes through FileSystem and
-// Folder, so another backend can run the same tests on its own kind of test machine.
+// Folder, and every test runs once for each backend, on that backend's kind of test machine.
 
 #include <TestPrefix.h>
 
@@ -12,22 +12,141 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform;
 
 namespace {
 
-class FileSystemContract : public testing::Test
+// A small machine of one backend in a temporary folder, and what the tests need to build their
+// fixtures in it from the host side. Paths "below C:" are written with '/'.
+class FileSystemUnderTest
+{
+public:
+    virtual ~FileSystemUnderTest() = default;
+
+    // Makes this machine the current one.
+    virtual void install() const = 0;
+
+    // The folder the machine lives in, and the Windows user it belongs to.
+    virtual const std::string &path() const = 0;
+    virtual const std::string &userName() const = 0;
+
+    // The host path of a path below C:.
+    virtual std::string hostPath(std::string_view belowDriveC) const = 0;
+
+    virtual void writeFile(std::string_view belowDriveC, std::string_view content = "x") const = 0;
+    virtual void writeSparseFile(std::string_view belowDriveC, std::uint64_t size) const = 0;
+    virtual void makeFolder(std::string_view belowDriveC) const = 0;
+    virtual void makeLink(std::string_view belowDriveC, const std::string &target) const = 0;
+    virtual void makeReadOnly(std::string_view belowDriveC) const = 0;
+    virtual void setLastWriteTime(std::string_view belowDriveC, std::int64_t seconds,
+                                  long nanoseconds) const = 0;
+    // False when the host keeps no DOS attribute records.
+    virtual bool setDosAttributeRecord(std::string_view belowDriveC,
+                                       std::string_view record) const = 0;
+
+    // A file and a folder in the machine's folder outside drive C:, for links that must never be
+    // followed; makeTopFolder returns the folder's host path.
+    virtual void writeTopFile(std::string_view name, std::string_view content) const = 0;
+    virtual std::string makeTopFolder(std::string_view name) const = 0;
+};
+
+class PrefixFileSystemUnderTest final : public FileSystemUnderTest
+{
+public:
+    void install() const override { m_prefix.install(); }
+    const std::string &path() const override { return m_prefix.path(); }
+    const std::string &userName() const override { return m_prefix.userName(); }
+    std::string hostPath(std::string_view belowDriveC) const override
+    {
+        return m_prefix.hostPath(belowDriveC);
+    }
+    void writeFile(std::string_view belowDriveC, std::string_view content) const override
+    {
+        m_prefix.writeFile(belowDriveC, content);
+    }
+    void writeSparseFile(std::string_view belowDriveC, std::uint64_t size) const override
+    {
+        m_prefix.writeSparseFile(belowDriveC, size);
+    }
+    void makeFolder(std::string_view belowDriveC) const override
+    {
+        m_prefix.makeFolder(belowDriveC);
+    }
+    void makeLink(std::string_view belowDriveC, const std::string &target) const override
+    {
+        m_prefix.makeLink(belowDriveC, target);
+    }
+    void makeReadOnly(std::string_view belowDriveC) const override
+    {
+        m_prefix.makeReadOnly(belowDriveC);
+    }
+    void setLastWriteTime(std::string_view belowDriveC, std::int64_t seconds,
+                          long nanoseconds) const override
+    {
+        m_prefix.setLastWriteTime(belowDriveC, seconds, nanoseconds);
+    }
+    bool setDosAttributeRecord(std::string_view belowDriveC, std::string_view record) const override
+    {
+        return m_prefix.setDosAttributeRecord(belowDriveC, record);
+    }
+    void writeTopFile(std::string_view name, std::string_view content) const override
+    {
+        m_prefix.writeTopFile(name, content);
+    }
+    std::string makeTopFolder(std::string_view name) const override
+    {
+        return m_prefix.makeTopFolder(name);
+    }
+
+private:
+    TestPrefix m_prefix;
+};
+
+struct Backend
+{
+    const char *name;
+    std::function<std::unique_ptr<FileSystemUnderTest>()> make;
+};
+
+// Names the row in test listings.
+void PrintTo(const Backend &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const std::vector<Backend> &backends()
+{
+    static const std::vector<Backend> all = {
+            {"WinePrefix",
+             [] {
+                 return std::make_unique<PrefixFileSystemUnderTest>();
+             }},
+    };
+    return all;
+}
+
+// The fixture of every test: a fresh machine of the backend under test, installed as current.
+class FileSystemContractBase : public testing::Test
 {
 protected:
-    void SetUp() override { m_prefix.install(); }
+    void SetUp() override
+    {
+        m_machine = backend().make();
+        m_machine->install();
+    }
+
+    virtual const Backend &backend() const = 0;
 
     const FileSystem &fileSystem() const { return Machine::current().fileSystem(); }
-    const TestPrefix &prefix() const { return m_prefix; }
+    const FileSystemUnderTest &machine() const { return *m_machine; }
 
     // The Windows spelling of a path below C:, '/' written as '\'.
     static std::u16string onC(std::string_view belowDriveC)
@@ -57,8 +176,39 @@ protected:
     }
 
 private:
-    TestPrefix m_prefix;
+    std::unique_ptr<FileSystemUnderTest> m_machine;
 };
+
+// The tests of one behaviour, run for each backend.
+class FileSystemContract :
+    public FileSystemContractBase,
+    public testing::WithParamInterface<Backend>
+{
+protected:
+    const Backend &backend() const override { return GetParam(); }
+};
+
+std::string backendName(const testing::TestParamInfo<Backend> &info)
+{
+    return info.param.name;
+}
+
+// The tests of a table of cases, run for each backend and each row.
+template<typename Row>
+class FileSystemTable :
+    public FileSystemContractBase,
+    public testing::WithParamInterface<std::tuple<Backend, Row>>
+{
+protected:
+    const Backend &backend() const override { return std::get<0>(this->GetParam()); }
+    const Row &tableRow() const { return std::get<1>(this->GetParam()); }
+};
+
+template<typename Row>
+std::string backendAndRow(const testing::TestParamInfo<std::tuple<Backend, Row>> &info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::to_string(info.index);
+}
 
 // --- Windows path to host path -------------------------------------------------------------
 
@@ -73,58 +223,65 @@ void PrintTo(const PathCase &row, std::ostream *out)
     *out << row.windowsPath << " -> " << row.expected;
 }
 
-class HostPaths : public FileSystemContract, public testing::WithParamInterface<PathCase>
+class HostPaths : public FileSystemTable<PathCase>
 {};
 
 TEST_P(HostPaths, ResolveLikeWine)
 {
-    prefix().writeFile("windows/system32/notepad.exe");
-    prefix().writeFile("users/" + prefix().userName() + "/Temp/Log.TXT");
-    const std::string outside = prefix().makeTopFolder("outside");
-    prefix().makeLink("users/" + prefix().userName() + "/Desktop", outside);
+    machine().writeFile("windows/system32/notepad.exe");
+    machine().writeFile("users/" + machine().userName() + "/Temp/Log.TXT");
+    const std::string outside = machine().makeTopFolder("outside");
+    machine().makeLink("users/" + machine().userName() + "/Desktop", outside);
 
     auto substitute = [&](std::string text) {
         const std::string marker = "<user>";
         for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker))
-            text.replace(at, marker.size(), prefix().userName());
+            text.replace(at, marker.size(), machine().userName());
         return text;
     };
     std::string expected;
-    if (GetParam().expected != "-") {
-        expected = prefix().hostPath(substitute(GetParam().expected));
+    if (tableRow().expected != "-") {
+        expected = machine().hostPath(substitute(tableRow().expected));
         if (expected.back() == '/')
             expected.pop_back();
     }
-    EXPECT_EQ(fileSystem().hostPath(fromUtf8(substitute(GetParam().windowsPath))), expected);
+    EXPECT_EQ(fileSystem().hostPath(fromUtf8(substitute(tableRow().windowsPath))), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Table, HostPaths,
-        testing::Values(
-                PathCase{"C:\\windows\\system32\\notepad.exe", "windows/system32/notepad.exe"},
-                PathCase{"c:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE", "windows/system32/notepad.exe"},
-                PathCase{"C:/Windows/System32/", "windows/system32"},
-                PathCase{"C:\\USERS\\<user>\\temp\\log.txt", "users/<user>/Temp/Log.TXT"},
-                // ".." goes lexically, before the Desktop link could lead elsewhere.
-                PathCase{"C:\\Users\\<user>\\Desktop\\..\\Temp", "users/<user>/Temp"},
-                PathCase{"C:\\..\\..\\windows\\.\\system32", "windows/system32"},
-                PathCase{"C:\\windows\\system32.. ", "windows/system32"},
-                PathCase{"C:\\nonexist\\a.txt", "nonexist/a.txt"},
-                PathCase{"C:\\WINDOWS\\New Folder\\Sub\\X.Txt", "windows/New Folder/Sub/X.Txt"},
-                PathCase{"C:\\windows\\system32\\notepad.exe\\deeper",
-                         "windows/system32/notepad.exe/deeper"},
-                PathCase{"C:", ""}, PathCase{"c:\\", ""}, PathCase{"\\\\?\\C:\\Windows", "windows"},
-                PathCase{"Q:\\windows", "-"},       // no such drive
-                PathCase{"windows\\system32", "-"}, // relative
-                PathCase{"\\windows", "-"},         // no drive
-                PathCase{"1:\\windows", "-"}));
+        testing::Combine(
+                testing::ValuesIn(backends()),
+                testing::Values(
+                        PathCase{"C:\\windows\\system32\\notepad.exe",
+                                 "windows/system32/notepad.exe"},
+                        PathCase{"c:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE",
+                                 "windows/system32/notepad.exe"},
+                        PathCase{"C:/Windows/System32/", "windows/system32"},
+                        PathCase{"C:\\USERS\\<user>\\temp\\log.txt", "users/<user>/Temp/Log.TXT"},
+                        // ".." goes lexically, before the Desktop link could lead elsewhere.
+                        PathCase{"C:\\Users\\<user>\\Desktop\\..\\Temp", "users/<user>/Temp"},
+                        PathCase{"C:\\..\\..\\windows\\.\\system32", "windows/system32"},
+                        PathCase{"C:\\windows\\system32.. ", "windows/system32"},
+                        PathCase{"C:\\nonexist\\a.txt", "nonexist/a.txt"},
+                        PathCase{"C:\\WINDOWS\\New Folder\\Sub\\X.Txt",
+                                 "windows/New Folder/Sub/X.Txt"},
+                        PathCase{"C:\\windows\\system32\\notepad.exe\\deeper",
+                                 "windows/system32/notepad.exe/deeper"},
+                        PathCase{"C:", ""}, PathCase{"c:\\", ""},
+                        PathCase{"\\\\?\\C:\\Windows", "windows"},
+                        PathCase{"Q:\\windows", "-"},       // no such drive
+                        PathCase{"windows\\system32", "-"}, // relative
+                        PathCase{"\\windows", "-"},         // no drive
+                        PathCase{"1:\\windows", "-"})),
+        backendAndRow<PathCase>);
 
-TEST_F(FileSystemContract, ExactSpellingWinsOverOtherCaseElseFirstListedEntry)
+TEST_P(FileSystemContract, ExactSpellingWinsOverOtherCaseElseFirstListedEntry)
 {
-    prefix().writeFile("mixed/File.TXT", "upper");
-    prefix().writeFile("mixed/file.txt", "lower");
-    EXPECT_EQ(fileSystem().hostPath(u"C:\\mixed\\File.TXT"), prefix().hostPath("mixed/File.TXT"));
-    EXPECT_EQ(fileSystem().hostPath(u"C:\\mixed\\file.txt"), prefix().hostPath("mixed/file.txt"));
+    machine().writeFile("mixed/File.TXT", "upper");
+    machine().writeFile("mixed/file.txt", "lower");
+    EXPECT_EQ(fileSystem().hostPath(u"C:\\mixed\\File.TXT"), machine().hostPath("mixed/File.TXT"));
+    EXPECT_EQ(fileSystem().hostPath(u"C:\\mixed\\file.txt"), machine().hostPath("mixed/file.txt"));
 
     // Any other spelling takes whichever of the two the folder lists first.
     const std::unique_ptr<Folder> folder = fileSystem().openFolder(u"C:\\mixed");
@@ -132,34 +289,36 @@ TEST_F(FileSystemContract, ExactSpellingWinsOverOtherCaseElseFirstListedEntry)
     const std::vector<DirectoryEntry> entries = folder->list(u"*");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(fileSystem().hostPath(u"C:\\MIXED\\FILE.txt"),
-              prefix().hostPath("mixed/" + toUtf8(entries.front().name)));
+              machine().hostPath("mixed/" + toUtf8(entries.front().name)));
 }
 
-TEST_F(FileSystemContract, NamesMatchWithUnicodeCaseFolding)
+TEST_P(FileSystemContract, NamesMatchWithUnicodeCaseFolding)
 {
-    prefix().writeFile("Ärger/ΣΟΦΙΑ.txt");
-    EXPECT_EQ(fileSystem().hostPath(u"C:\\ärger\\σοφια.TXT"), prefix().hostPath("Ärger/ΣΟΦΙΑ.txt"));
+    machine().writeFile("Ärger/ΣΟΦΙΑ.txt");
+    EXPECT_EQ(fileSystem().hostPath(u"C:\\ärger\\σοφια.TXT"),
+              machine().hostPath("Ärger/ΣΟΦΙΑ.txt"));
 }
 
 // --- Host path to Windows path -------------------------------------------------------------
 
-TEST_F(FileSystemContract, HostPathsMapBackThroughTheDeepestDriveRoot)
+TEST_P(FileSystemContract, HostPathsMapBackThroughTheDeepestDriveRoot)
 {
-    const std::string user = prefix().userName();
-    const std::string outside = prefix().makeTopFolder("outside");
-    prefix().makeLink("users/" + user + "/Desktop", outside);
-    const std::string driveC = prefix().hostPath("");
+    const std::string user = machine().userName();
+    const std::string outside = machine().makeTopFolder("outside");
+    machine().makeLink("users/" + user + "/Desktop", outside);
+    const std::string driveC = machine().hostPath("");
 
     EXPECT_EQ(fileSystem().windowsPath(driveC), u"C:\\");
-    EXPECT_EQ(fileSystem().windowsPath(prefix().hostPath("windows/system32")),
+    EXPECT_EQ(fileSystem().windowsPath(machine().hostPath("windows/system32")),
               u"C:\\windows\\system32");
-    EXPECT_EQ(fileSystem().windowsPath(prefix().path() + "/dosdevices/c:/windows"), u"C:\\windows");
-    EXPECT_EQ(fileSystem().windowsPath(prefix().hostPath("nonexist/q.txt")),
+    EXPECT_EQ(fileSystem().windowsPath(machine().path() + "/dosdevices/c:/windows"),
+              u"C:\\windows");
+    EXPECT_EQ(fileSystem().windowsPath(machine().hostPath("nonexist/q.txt")),
               u"C:\\nonexist\\q.txt");
-    EXPECT_EQ(fileSystem().windowsPath(prefix().hostPath("windows/./temp/../system32")),
+    EXPECT_EQ(fileSystem().windowsPath(machine().hostPath("windows/./temp/../system32")),
               u"C:\\windows\\system32");
     // The link is not resolved: the path stays below C:.
-    EXPECT_EQ(fileSystem().windowsPath(prefix().hostPath("users/" + user + "/Desktop/y")),
+    EXPECT_EQ(fileSystem().windowsPath(machine().hostPath("users/" + user + "/Desktop/y")),
               fromUtf8("C:\\users\\" + user + "\\Desktop\\y"));
     // Outside drive_c only Z: (the host root) holds the path.
     std::u16string onZ = u"Z:" + fromUtf8(outside + "/x");
@@ -167,7 +326,7 @@ TEST_F(FileSystemContract, HostPathsMapBackThroughTheDeepestDriveRoot)
     EXPECT_EQ(fileSystem().windowsPath(outside + "/x"), onZ);
 }
 
-TEST_F(FileSystemContract, WindowsPathOfTheHostRootIsZ)
+TEST_P(FileSystemContract, WindowsPathOfTheHostRootIsZ)
 {
     EXPECT_EQ(fileSystem().windowsPath("/"), u"Z:\\");
     EXPECT_EQ(fileSystem().windowsPath("/no-such-folder-here/q"), u"Z:\\no-such-folder-here\\q");
@@ -175,13 +334,13 @@ TEST_F(FileSystemContract, WindowsPathOfTheHostRootIsZ)
 
 // --- Drives --------------------------------------------------------------------------------
 
-TEST_F(FileSystemContract, ListsTheDrivesInLetterOrder)
+TEST_P(FileSystemContract, ListsTheDrivesInLetterOrder)
 {
     const std::vector<Drive> drives = fileSystem().drives();
     ASSERT_EQ(drives.size(), 2u);
     EXPECT_EQ(drives[0].letter, u'C');
     EXPECT_EQ(drives[0].type, DriveType::Fixed);
-    EXPECT_EQ(drives[0].hostFolder, prefix().path() + "/drive_c");
+    EXPECT_EQ(drives[0].hostFolder, machine().path() + "/drive_c");
     EXPECT_EQ(drives[1].letter, u'Z');
     EXPECT_EQ(drives[1].hostFolder, "/");
     EXPECT_EQ(fileSystem().driveType(u'c'), DriveType::Fixed);
@@ -206,19 +365,19 @@ void PrintTo(const AttributeCase &row, std::ostream *out)
     *out << row.what;
 }
 
-class Attributes : public FileSystemContract, public testing::WithParamInterface<AttributeCase>
+class Attributes : public FileSystemTable<AttributeCase>
 {};
 
 TEST_P(Attributes, ComeFromModeNameAndDosAttributeRecord)
 {
-    const AttributeCase &row = GetParam();
+    const AttributeCase &row = tableRow();
     const std::string path = "attributes/" + row.name;
-    prefix().writeFile(path, "four");
+    machine().writeFile(path, "four");
     if (!row.dosAttributeRecord.empty() &&
-        !prefix().setDosAttributeRecord(path, row.dosAttributeRecord))
+        !machine().setDosAttributeRecord(path, row.dosAttributeRecord))
         GTEST_SKIP() << "the host file system keeps no user extended attributes";
     if (row.readOnly)
-        prefix().makeReadOnly(path);
+        machine().makeReadOnly(path);
 
     const std::optional<DirectoryEntry> byPath = fileSystem().entry(onC(path));
     ASSERT_TRUE(byPath.has_value());
@@ -236,7 +395,10 @@ TEST_P(Attributes, ComeFromModeNameAndDosAttributeRecord)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, Attributes,
-        testing::Values(AttributeCase{"plain file", "plain.txt", "", false, AttributeNormal},
+        testing::Combine(
+                testing::ValuesIn(backends()),
+                testing::Values(
+                        AttributeCase{"plain file", "plain.txt", "", false, AttributeNormal},
                         AttributeCase{"dot file", ".profile", "", false, AttributeHidden},
                         AttributeCase{"read-only file", "locked.txt", "", true, AttributeReadOnly},
                         AttributeCase{"read-only dot file", ".locked", "", true,
@@ -259,16 +421,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       AttributeNormal},
                         AttributeCase{"too large", "l.dat", "0x100000004", false, AttributeNormal},
                         AttributeCase{"binary record", "b.dat", std::string("\x04\x00\x00\x00", 4),
-                                      false, AttributeNormal}));
+                                      false, AttributeNormal})),
+        backendAndRow<AttributeCase>);
 
-TEST_F(FileSystemContract, FoldersAndLinksReportTheirKind)
+TEST_P(FileSystemContract, FoldersAndLinksReportTheirKind)
 {
-    prefix().makeFolder("kinds/sub");
-    prefix().makeFolder("kinds/.cache");
-    prefix().writeFile("kinds/target.txt", "12345");
-    prefix().makeLink("kinds/to-folder", prefix().hostPath("kinds/sub"));
-    prefix().makeLink("kinds/to-file", "target.txt");
-    prefix().makeLink("kinds/dangling", "nothing-here");
+    machine().makeFolder("kinds/sub");
+    machine().makeFolder("kinds/.cache");
+    machine().writeFile("kinds/target.txt", "12345");
+    machine().makeLink("kinds/to-folder", machine().hostPath("kinds/sub"));
+    machine().makeLink("kinds/to-file", "target.txt");
+    machine().makeLink("kinds/dangling", "nothing-here");
 
     const std::unique_ptr<Folder> folder = fileSystem().openFolder(u"C:\\kinds");
     ASSERT_NE(folder, nullptr);
@@ -305,9 +468,9 @@ TEST_F(FileSystemContract, FoldersAndLinksReportTheirKind)
     EXPECT_TRUE(root->isDirectory());
 }
 
-TEST_F(FileSystemContract, SparseFileReportsItsFullSize)
+TEST_P(FileSystemContract, SparseFileReportsItsFullSize)
 {
-    prefix().writeSparseFile("big/five.bin", 5368709120ULL);
+    machine().writeSparseFile("big/five.bin", 5368709120ULL);
     const std::optional<DirectoryEntry> entry = fileSystem().entry(u"C:\\big\\five.bin");
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->size, 5368709120ULL);
@@ -316,7 +479,7 @@ TEST_F(FileSystemContract, SparseFileReportsItsFullSize)
     EXPECT_EQ(listed[0].size, 5368709120ULL);
 }
 
-TEST_F(FileSystemContract, LastWriteTimeKeepsFullPrecision)
+TEST_P(FileSystemContract, LastWriteTimeKeepsFullPrecision)
 {
     struct TimeCase
     {
@@ -329,9 +492,9 @@ TEST_F(FileSystemContract, LastWriteTimeKeepsFullPrecision)
             {0, 0, fileTimeUnixEpoch},
             {-86400, 500, fileTimeUnixEpoch - 864000000000ULL + 5},
     };
-    prefix().writeFile("time.txt");
+    machine().writeFile("time.txt");
     for (const TimeCase &row : cases) {
-        prefix().setLastWriteTime("time.txt", row.seconds, row.nanoseconds);
+        machine().setLastWriteTime("time.txt", row.seconds, row.nanoseconds);
         const std::optional<DirectoryEntry> entry = fileSystem().entry(u"C:\\time.txt");
         ASSERT_TRUE(entry.has_value());
         EXPECT_EQ(entry->lastWriteTime, row.expected) << row.seconds;
@@ -340,7 +503,7 @@ TEST_F(FileSystemContract, LastWriteTimeKeepsFullPrecision)
     }
 }
 
-TEST_F(FileSystemContract, CurrentTimeIsUtcInFileTimeTicks)
+TEST_P(FileSystemContract, CurrentTimeIsUtcInFileTimeTicks)
 {
     const auto sinceUnixEpoch = std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::system_clock::now().time_since_epoch());
@@ -353,10 +516,10 @@ TEST_F(FileSystemContract, CurrentTimeIsUtcInFileTimeTicks)
 
 // --- Listing -------------------------------------------------------------------------------
 
-TEST_F(FileSystemContract, ListingFiltersByWildcardWithoutDotEntries)
+TEST_P(FileSystemContract, ListingFiltersByWildcardWithoutDotEntries)
 {
     for (const char *name : {"a.log", "B.LOG", "c.txt", "README", "a.log.1"})
-        prefix().writeFile(std::string("list/") + name);
+        machine().writeFile(std::string("list/") + name);
     const std::unique_ptr<Folder> folder = fileSystem().openFolder(u"c:\\LIST");
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(names(folder->list(u"*.log")), (std::vector<std::u16string>{u"B.LOG", u"a.log"}));
@@ -365,19 +528,19 @@ TEST_F(FileSystemContract, ListingFiltersByWildcardWithoutDotEntries)
     EXPECT_TRUE(folder->list(u"nothing*").empty());
 }
 
-TEST_F(FileSystemContract, ListingTheSameFolderTwiceGivesEverythingBothTimes)
+TEST_P(FileSystemContract, ListingTheSameFolderTwiceGivesEverythingBothTimes)
 {
     for (int i = 0; i < 50; ++i)
-        prefix().writeFile("twice/f" + std::to_string(i));
+        machine().writeFile("twice/f" + std::to_string(i));
     const std::unique_ptr<Folder> folder = fileSystem().openFolder(u"C:\\twice");
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->list(u"*").size(), 50u);
     EXPECT_EQ(folder->list(u"*").size(), 50u);
 }
 
-TEST_F(FileSystemContract, OpenFolderRefusesFilesAndMissingPaths)
+TEST_P(FileSystemContract, OpenFolderRefusesFilesAndMissingPaths)
 {
-    prefix().writeFile("file.txt");
+    machine().writeFile("file.txt");
     EXPECT_EQ(fileSystem().openFolder(u"C:\\file.txt"), nullptr);
     EXPECT_EQ(fileSystem().openFolder(u"C:\\missing"), nullptr);
     EXPECT_EQ(fileSystem().openFolder(u"Q:\\"), nullptr);
@@ -386,12 +549,12 @@ TEST_F(FileSystemContract, OpenFolderRefusesFilesAndMissingPaths)
 
 // --- Deleting, and never through a link ----------------------------------------------------
 
-TEST_F(FileSystemContract, FolderNeverEntersOrRemovesALinkToAFolder)
+TEST_P(FileSystemContract, FolderNeverEntersOrRemovesALinkToAFolder)
 {
-    const std::string outside = prefix().makeTopFolder("outside");
-    prefix().writeTopFile("outside/keep.txt", "precious");
-    prefix().makeFolder("work");
-    prefix().makeLink("work/escape", outside);
+    const std::string outside = machine().makeTopFolder("outside");
+    machine().writeTopFile("outside/keep.txt", "precious");
+    machine().makeFolder("work");
+    machine().makeLink("work/escape", outside);
 
     const std::unique_ptr<Folder> work = fileSystem().openFolder(u"C:\\work");
     ASSERT_NE(work, nullptr);
@@ -399,30 +562,30 @@ TEST_F(FileSystemContract, FolderNeverEntersOrRemovesALinkToAFolder)
     EXPECT_FALSE(work->removeSubfolder(u"escape"));
     EXPECT_FALSE(fileSystem().removeDirectory(u"C:\\work\\escape"));
     EXPECT_TRUE(TestPrefix::exists(outside + "/keep.txt"));
-    EXPECT_TRUE(TestPrefix::exists(prefix().hostPath("work/escape")));
+    EXPECT_TRUE(TestPrefix::exists(machine().hostPath("work/escape")));
 }
 
-TEST_F(FileSystemContract, DeletingALinkToAFileLeavesTheTarget)
+TEST_P(FileSystemContract, DeletingALinkToAFileLeavesTheTarget)
 {
-    const std::string outside = prefix().makeTopFolder("outside");
-    prefix().writeTopFile("outside/keep.txt", "precious");
-    prefix().makeLink("work/link.txt", outside + "/keep.txt");
-    prefix().makeLink("work/second.txt", outside + "/keep.txt");
+    const std::string outside = machine().makeTopFolder("outside");
+    machine().writeTopFile("outside/keep.txt", "precious");
+    machine().makeLink("work/link.txt", outside + "/keep.txt");
+    machine().makeLink("work/second.txt", outside + "/keep.txt");
 
     const std::unique_ptr<Folder> work = fileSystem().openFolder(u"C:\\work");
     ASSERT_NE(work, nullptr);
     EXPECT_TRUE(work->deleteFile(u"link.txt"));
     EXPECT_TRUE(fileSystem().deleteFile(u"C:\\WORK\\second.TXT"));
-    EXPECT_FALSE(TestPrefix::exists(prefix().hostPath("work/link.txt")));
-    EXPECT_FALSE(TestPrefix::exists(prefix().hostPath("work/second.txt")));
+    EXPECT_FALSE(TestPrefix::exists(machine().hostPath("work/link.txt")));
+    EXPECT_FALSE(TestPrefix::exists(machine().hostPath("work/second.txt")));
     EXPECT_TRUE(TestPrefix::exists(outside + "/keep.txt"));
 }
 
-TEST_F(FileSystemContract, SubfolderSwappedForALinkAfterListingIsNotEntered)
+TEST_P(FileSystemContract, SubfolderSwappedForALinkAfterListingIsNotEntered)
 {
-    const std::string outside = prefix().makeTopFolder("outside");
-    prefix().writeTopFile("outside/keep.txt", "precious");
-    prefix().writeFile("work/sub/old.tmp");
+    const std::string outside = machine().makeTopFolder("outside");
+    machine().writeTopFile("outside/keep.txt", "precious");
+    machine().writeFile("work/sub/old.tmp");
 
     const std::unique_ptr<Folder> work = fileSystem().openFolder(u"C:\\work");
     ASSERT_NE(work, nullptr);
@@ -430,39 +593,39 @@ TEST_F(FileSystemContract, SubfolderSwappedForALinkAfterListingIsNotEntered)
     ASSERT_EQ(listed.size(), 1u);
     ASSERT_TRUE(listed[0].isDirectory());
 
-    std::filesystem::remove_all(prefix().hostPath("work/sub"));
-    prefix().makeLink("work/sub", outside);
+    std::filesystem::remove_all(machine().hostPath("work/sub"));
+    machine().makeLink("work/sub", outside);
     EXPECT_EQ(work->openSubfolder(u"sub"), nullptr);
     EXPECT_FALSE(work->removeSubfolder(u"sub"));
     EXPECT_TRUE(TestPrefix::exists(outside + "/keep.txt"));
 }
 
-TEST_F(FileSystemContract, OpenFolderStaysWithItsFolderWhenThePathChanges)
+TEST_P(FileSystemContract, OpenFolderStaysWithItsFolderWhenThePathChanges)
 {
-    const std::string outside = prefix().makeTopFolder("outside");
-    prefix().writeTopFile("outside/victim.txt", "precious");
-    prefix().writeFile("work/sub/victim.txt", "junk");
+    const std::string outside = machine().makeTopFolder("outside");
+    machine().writeTopFile("outside/victim.txt", "precious");
+    machine().writeFile("work/sub/victim.txt", "junk");
 
     const std::unique_ptr<Folder> work = fileSystem().openFolder(u"C:\\work");
     ASSERT_NE(work, nullptr);
     const std::unique_ptr<Folder> sub = work->openSubfolder(u"sub");
     ASSERT_NE(sub, nullptr);
     // Someone renames the folder and puts a link to the outside in its place.
-    std::filesystem::rename(prefix().hostPath("work/sub"), prefix().hostPath("work/moved"));
-    prefix().makeLink("work/sub", outside);
+    std::filesystem::rename(machine().hostPath("work/sub"), machine().hostPath("work/moved"));
+    machine().makeLink("work/sub", outside);
 
     EXPECT_TRUE(sub->deleteFile(u"victim.txt"));
     EXPECT_TRUE(TestPrefix::exists(outside + "/victim.txt"));
-    EXPECT_FALSE(TestPrefix::exists(prefix().hostPath("work/moved/victim.txt")));
+    EXPECT_FALSE(TestPrefix::exists(machine().hostPath("work/moved/victim.txt")));
 }
 
-TEST_F(FileSystemContract, DeleteAndRemoveDoOnlyWhatTheirNameSays)
+TEST_P(FileSystemContract, DeleteAndRemoveDoOnlyWhatTheirNameSays)
 {
-    prefix().writeFile("work/file.txt");
-    prefix().writeFile("work/full/inner.txt");
-    prefix().makeFolder("work/empty");
-    prefix().writeFile("work/locked.txt");
-    prefix().makeReadOnly("work/locked.txt");
+    machine().writeFile("work/file.txt");
+    machine().writeFile("work/full/inner.txt");
+    machine().makeFolder("work/empty");
+    machine().writeFile("work/locked.txt");
+    machine().makeReadOnly("work/locked.txt");
 
     const std::unique_ptr<Folder> work = fileSystem().openFolder(u"C:\\work");
     ASSERT_NE(work, nullptr);
@@ -476,17 +639,17 @@ TEST_F(FileSystemContract, DeleteAndRemoveDoOnlyWhatTheirNameSays)
     EXPECT_FALSE(fileSystem().deleteFile(u"C:\\work\\locked.txt"));
     EXPECT_FALSE(fileSystem().removeDirectory(u"C:\\"));
     EXPECT_FALSE(fileSystem().deleteFile(u"Q:\\work\\file.txt"));
-    EXPECT_TRUE(TestPrefix::exists(prefix().hostPath("work/empty")));
-    EXPECT_TRUE(TestPrefix::exists(prefix().hostPath("work/full/inner.txt")));
-    EXPECT_TRUE(TestPrefix::exists(prefix().hostPath("work/locked.txt")));
+    EXPECT_TRUE(TestPrefix::exists(machine().hostPath("work/empty")));
+    EXPECT_TRUE(TestPrefix::exists(machine().hostPath("work/full/inner.txt")));
+    EXPECT_TRUE(TestPrefix::exists(machine().hostPath("work/locked.txt")));
 
     EXPECT_TRUE(work->removeSubfolder(u"empty"));
     EXPECT_TRUE(work->deleteFile(u"file.txt"));
     EXPECT_TRUE(fileSystem().deleteFile(u"C:\\Work\\Full\\Inner.txt"));
     EXPECT_TRUE(fileSystem().removeDirectory(u"C:\\work\\FULL"));
-    EXPECT_FALSE(TestPrefix::exists(prefix().hostPath("work/empty")));
-    EXPECT_FALSE(TestPrefix::exists(prefix().hostPath("work/file.txt")));
-    EXPECT_FALSE(TestPrefix::exists(prefix().hostPath("work/full")));
+    EXPECT_FALSE(TestPrefix::exists(machine().hostPath("work/empty")));
+    EXPECT_FALSE(TestPrefix::exists(machine().hostPath("work/file.txt")));
+    EXPECT_FALSE(TestPrefix::exists(machine().hostPath("work/full")));
 }
 
 // What one entry of a folder is, for the tests that change it between listing and deleting.
@@ -512,45 +675,43 @@ void PrintTo(const ListedDeleteCase &row, std::ostream *out)
     *out << row.what;
 }
 
-class DeletingListedEntries :
-    public FileSystemContract,
-    public testing::WithParamInterface<ListedDeleteCase>
+class DeletingListedEntries : public FileSystemTable<ListedDeleteCase>
 {
 protected:
     void SetUp() override
     {
-        FileSystemContract::SetUp();
-        m_outside = prefix().makeTopFolder("outside");
-        prefix().makeTopFolder("outside/folder");
-        prefix().writeTopFile("outside/keep.txt", "precious");
-        prefix().writeTopFile("outside/folder/inner.txt", "precious");
-        prefix().makeFolder("work");
+        FileSystemTable::SetUp();
+        m_outside = machine().makeTopFolder("outside");
+        machine().makeTopFolder("outside/folder");
+        machine().writeTopFile("outside/keep.txt", "precious");
+        machine().writeTopFile("outside/folder/inner.txt", "precious");
+        machine().makeFolder("work");
     }
 
     // Puts an entry of that kind at work/entry, in place of whatever was there.
     void make(EntryKind kind) const
     {
-        const std::string entry = prefix().hostPath("work/entry");
+        const std::string entry = machine().hostPath("work/entry");
         std::error_code ignored;
         std::filesystem::permissions(entry, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(entry, ignored);
         switch (kind) {
         case EntryKind::File:
-            prefix().writeFile("work/entry", "junk");
+            machine().writeFile("work/entry", "junk");
             break;
         case EntryKind::ReadOnlyFile:
-            prefix().writeFile("work/entry", "junk");
-            prefix().makeReadOnly("work/entry");
+            machine().writeFile("work/entry", "junk");
+            machine().makeReadOnly("work/entry");
             break;
         case EntryKind::FolderWithFile:
-            prefix().writeFile("work/entry/inner.txt", "junk");
+            machine().writeFile("work/entry/inner.txt", "junk");
             break;
         case EntryKind::LinkToOutsideFile:
-            prefix().makeLink("work/entry", m_outside + "/keep.txt");
+            machine().makeLink("work/entry", m_outside + "/keep.txt");
             break;
         case EntryKind::LinkToOutsideFolder:
-            prefix().makeLink("work/entry", m_outside + "/folder");
+            machine().makeLink("work/entry", m_outside + "/folder");
             break;
         case EntryKind::Missing:
             break;
@@ -562,7 +723,7 @@ protected:
 
 TEST_P(DeletingListedEntries, TrustTheListingButNeverFollowALinkOrRemoveAFolder)
 {
-    const ListedDeleteCase &row = GetParam();
+    const ListedDeleteCase &row = tableRow();
     make(row.listedAs);
     const std::unique_ptr<Folder> work = fileSystem().openFolder(u"C:\\work");
     ASSERT_NE(work, nullptr);
@@ -572,7 +733,7 @@ TEST_P(DeletingListedEntries, TrustTheListingButNeverFollowALinkOrRemoveAFolder)
         make(row.nowIs);
 
     EXPECT_EQ(work->deleteListedFile(listed[0]), row.deleted);
-    const std::string entry = prefix().hostPath("work/entry");
+    const std::string entry = machine().hostPath("work/entry");
     std::error_code ignored;
     EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(entry, ignored)),
               !row.deleted && row.nowIs != EntryKind::Missing);
@@ -585,37 +746,40 @@ TEST_P(DeletingListedEntries, TrustTheListingButNeverFollowALinkOrRemoveAFolder)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, DeletingListedEntries,
-        testing::Values(ListedDeleteCase{"file", EntryKind::File, EntryKind::File, true},
-                        ListedDeleteCase{"read-only file", EntryKind::ReadOnlyFile,
-                                         EntryKind::ReadOnlyFile, false},
-                        ListedDeleteCase{"folder", EntryKind::FolderWithFile,
-                                         EntryKind::FolderWithFile, false},
-                        ListedDeleteCase{"link to a file", EntryKind::LinkToOutsideFile,
-                                         EntryKind::LinkToOutsideFile, true},
-                        ListedDeleteCase{"link to a folder", EntryKind::LinkToOutsideFolder,
-                                         EntryKind::LinkToOutsideFolder, true},
-                        ListedDeleteCase{"file gone since", EntryKind::File, EntryKind::Missing,
-                                         false},
-                        ListedDeleteCase{"file now a link to a file", EntryKind::File,
-                                         EntryKind::LinkToOutsideFile, true},
-                        ListedDeleteCase{"file now a link to a folder", EntryKind::File,
-                                         EntryKind::LinkToOutsideFolder, true},
-                        ListedDeleteCase{"file now a folder", EntryKind::File,
-                                         EntryKind::FolderWithFile, false},
-                        ListedDeleteCase{"link now a folder", EntryKind::LinkToOutsideFile,
-                                         EntryKind::FolderWithFile, false},
-                        // The listing decides: a file that changed its read-only state since is
-                        // handled as it was listed, which is what deleting it a moment earlier or
-                        // later would have done.
-                        ListedDeleteCase{"file made read-only since", EntryKind::File,
-                                         EntryKind::ReadOnlyFile, true},
-                        ListedDeleteCase{"read-only file made writable since",
-                                         EntryKind::ReadOnlyFile, EntryKind::File, false}));
+        testing::Combine(
+                testing::ValuesIn(backends()),
+                testing::Values(ListedDeleteCase{"file", EntryKind::File, EntryKind::File, true},
+                                ListedDeleteCase{"read-only file", EntryKind::ReadOnlyFile,
+                                                 EntryKind::ReadOnlyFile, false},
+                                ListedDeleteCase{"folder", EntryKind::FolderWithFile,
+                                                 EntryKind::FolderWithFile, false},
+                                ListedDeleteCase{"link to a file", EntryKind::LinkToOutsideFile,
+                                                 EntryKind::LinkToOutsideFile, true},
+                                ListedDeleteCase{"link to a folder", EntryKind::LinkToOutsideFolder,
+                                                 EntryKind::LinkToOutsideFolder, true},
+                                ListedDeleteCase{"file gone since", EntryKind::File,
+                                                 EntryKind::Missing, false},
+                                ListedDeleteCase{"file now a link to a file", EntryKind::File,
+                                                 EntryKind::LinkToOutsideFile, true},
+                                ListedDeleteCase{"file now a link to a folder", EntryKind::File,
+                                                 EntryKind::LinkToOutsideFolder, true},
+                                ListedDeleteCase{"file now a folder", EntryKind::File,
+                                                 EntryKind::FolderWithFile, false},
+                                ListedDeleteCase{"link now a folder", EntryKind::LinkToOutsideFile,
+                                                 EntryKind::FolderWithFile, false},
+                                // The listing decides: a file that changed its read-only state
+                                // since is handled as it was listed, which is what deleting it a
+                                // moment earlier or later would have done.
+                                ListedDeleteCase{"file made read-only since", EntryKind::File,
+                                                 EntryKind::ReadOnlyFile, true},
+                                ListedDeleteCase{"read-only file made writable since",
+                                                 EntryKind::ReadOnlyFile, EntryKind::File, false})),
+        backendAndRow<ListedDeleteCase>);
 
-TEST_F(FileSystemContract, NamesThatAreNotOneEntryAreRefused)
+TEST_P(FileSystemContract, NamesThatAreNotOneEntryAreRefused)
 {
-    prefix().writeFile("work/sub/file.txt");
-    prefix().writeFile("keep.txt");
+    machine().writeFile("work/sub/file.txt");
+    machine().writeFile("keep.txt");
     const std::unique_ptr<Folder> sub = fileSystem().openFolder(u"C:\\work\\sub");
     ASSERT_NE(sub, nullptr);
     const std::u16string withZero(u"file.txt\0x", 10);
@@ -627,8 +791,11 @@ TEST_F(FileSystemContract, NamesThatAreNotOneEntryAreRefused)
         EXPECT_FALSE(sub->removeSubfolder(name)) << toUtf8(name);
     }
     EXPECT_FALSE(fileSystem().deleteFile(std::u16string(u"C:\\keep.txt\0", 12)));
-    EXPECT_TRUE(TestPrefix::exists(prefix().hostPath("keep.txt")));
-    EXPECT_TRUE(TestPrefix::exists(prefix().hostPath("work/sub/file.txt")));
+    EXPECT_TRUE(TestPrefix::exists(machine().hostPath("keep.txt")));
+    EXPECT_TRUE(TestPrefix::exists(machine().hostPath("work/sub/file.txt")));
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSystem, FileSystemContract, testing::ValuesIn(backends()),
+                         backendName);
 
 } // namespace

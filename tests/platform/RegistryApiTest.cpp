@@ -30,10 +30,10 @@ protected:
         m_prefix.install();
     }
 
-    HKEY open(const char16_t *path, REGSAM access = KEY_READ)
+    HKEY open(const char16_t *path, REGSAM access = KeyRead)
     {
         HKEY key = nullptr;
-        EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, access, &key), ERROR_SUCCESS);
+        EXPECT_EQ(RegOpenKeyExW(HkeyCurrentUser, path, 0, access, &key), ErrorSuccess);
         return key;
     }
 
@@ -43,23 +43,23 @@ protected:
 TEST_F(RegistryApiTest, opensExistingKeysOnly)
 {
     HKEY key = reinterpret_cast<HKEY>(std::uintptr_t{1});
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"software\\VENDOR\\app", 0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExW(HkeyCurrentUser, u"software\\VENDOR\\app", 0, KeyRead, &key),
+              ErrorSuccess);
     ASSERT_NE(key, nullptr);
     HKEY again = nullptr;
-    EXPECT_EQ(RegOpenKeyExW(key, nullptr, 0, KEY_READ, &again), ERROR_SUCCESS);
-    EXPECT_EQ(RegCloseKey(again), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExW(key, nullptr, 0, KeyRead, &again), ErrorSuccess);
+    EXPECT_EQ(RegCloseKey(again), ErrorSuccess);
 
     HKEY missing = key;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Missing", 0, KEY_READ, &missing),
-              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyExW(HkeyCurrentUser, u"Software\\Missing", 0, KeyRead, &missing),
+              ErrorFileNotFound);
     EXPECT_EQ(missing, nullptr);
-    EXPECT_EQ(RegOpenKeyExW(key, u"Recent", 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExW(key, u"Recent", 0, KeyRead, nullptr), ErrorInvalidParameter);
+    EXPECT_EQ(RegCloseKey(key), ErrorSuccess);
     // A closed handle, or one that was never given, is refused rather than used.
-    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
-    EXPECT_EQ(RegOpenKeyExW(key, u"Recent", 0, KEY_READ, &missing), ERROR_INVALID_HANDLE);
-    EXPECT_EQ(RegCloseKey(HKEY_LOCAL_MACHINE), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ErrorInvalidHandle);
+    EXPECT_EQ(RegOpenKeyExW(key, u"Recent", 0, KeyRead, &missing), ErrorInvalidHandle);
+    EXPECT_EQ(RegCloseKey(HkeyLocalMachine), ErrorSuccess);
 }
 
 // The way plug-in items list a key: sizes from RegQueryInfoKeyW, buffers of that length plus one.
@@ -70,7 +70,7 @@ TEST_F(RegistryApiTest, buffersSizedFromTheKeyInfoHoldEveryName)
     FileTime written = 0;
     ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, &longestSubkey, nullptr,
                                &values, &longestValueName, &longestData, nullptr, &written),
-              ERROR_SUCCESS);
+              ErrorSuccess);
     EXPECT_EQ(subkeys, 2u);
     EXPECT_EQ(longestSubkey, 8u); // "Settings"
     EXPECT_EQ(values, 3u);
@@ -85,8 +85,8 @@ TEST_F(RegistryApiTest, buffersSizedFromTheKeyInfoHoldEveryName)
         DWORD length = longestSubkey + 1;
         const LSTATUS status = RegEnumKeyExW(key, index, buffer.data(), &length, nullptr, nullptr,
                                              nullptr, nullptr);
-        if (status != ERROR_SUCCESS) {
-            EXPECT_EQ(status, ERROR_NO_MORE_ITEMS);
+        if (status != ErrorSuccess) {
+            EXPECT_EQ(status, ErrorNoMoreItems);
             break;
         }
         EXPECT_EQ(buffer[length], u'\0');
@@ -101,8 +101,8 @@ TEST_F(RegistryApiTest, buffersSizedFromTheKeyInfoHoldEveryName)
         DWORD type = 0;
         const LSTATUS status =
                 RegEnumValueW(key, index, buffer.data(), &length, nullptr, &type, nullptr, nullptr);
-        if (status != ERROR_SUCCESS) {
-            EXPECT_EQ(status, ERROR_NO_MORE_ITEMS);
+        if (status != ErrorSuccess) {
+            EXPECT_EQ(status, ErrorNoMoreItems);
             break;
         }
         names.emplace_back(buffer.data(), length);
@@ -117,54 +117,54 @@ TEST_F(RegistryApiTest, buffersTooSmallAskForMore)
     char16_t name[7];
     DWORD length = 6; // "Recent" needs seven with its terminator
     EXPECT_EQ(RegEnumKeyExW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr),
-              ERROR_MORE_DATA);
+              ErrorMoreData);
     length = 7;
     EXPECT_EQ(RegEnumKeyExW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr),
-              ERROR_SUCCESS);
+              ErrorSuccess);
     EXPECT_EQ(length, 6u);
     char16_t valueName[11];
     DWORD valueNameLength = 10;
     EXPECT_EQ(
             RegEnumValueW(key, 1, valueName, &valueNameLength, nullptr, nullptr, nullptr, nullptr),
-            ERROR_MORE_DATA);
+            ErrorMoreData);
 
-    // Without a buffer the size comes back; with a small one, ERROR_MORE_DATA and the size.
+    // Without a buffer the size comes back; with a small one, ErrorMoreData and the size.
     DWORD type = 0;
     DWORD size = 0;
-    EXPECT_EQ(RegQueryValueExW(key, u"InstallDir", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, u"InstallDir", nullptr, &type, nullptr, &size), ErrorSuccess);
     EXPECT_EQ(type, static_cast<DWORD>(RegSz));
     EXPECT_EQ(size, 42u);
     std::vector<std::uint8_t> data(10);
     size = 10;
     EXPECT_EQ(RegQueryValueExW(key, u"InstallDir", nullptr, nullptr, data.data(), &size),
-              ERROR_MORE_DATA);
+              ErrorMoreData);
     EXPECT_EQ(size, 42u);
     data.resize(size);
     EXPECT_EQ(RegQueryValueExW(key, u"installdir", nullptr, nullptr, data.data(), &size),
-              ERROR_SUCCESS);
+              ErrorSuccess);
     EXPECT_EQ(data[0], 'C');
     EXPECT_EQ(data[40], 0);
-    EXPECT_EQ(RegQueryValueExW(key, u"Version", nullptr, &type, data.data(), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, u"Version", nullptr, &type, data.data(), &size), ErrorSuccess);
     EXPECT_EQ(type, static_cast<DWORD>(RegDword));
     EXPECT_EQ(size, 4u);
     EXPECT_EQ(data[0], 3);
     EXPECT_EQ(RegQueryValueExW(key, u"Missing", nullptr, nullptr, nullptr, &size),
-              ERROR_FILE_NOT_FOUND);
+              ErrorFileNotFound);
     EXPECT_EQ(RegQueryValueExW(key, nullptr, nullptr, nullptr, data.data(), nullptr),
-              ERROR_INVALID_PARAMETER);
+              ErrorInvalidParameter);
     RegCloseKey(key);
 }
 
 TEST_F(RegistryApiTest, deletingValuesNeedsAKeyOpenedForWriting)
 {
-    HKEY reading = open(u"Software\\Vendor\\App\\Recent", KEY_READ);
-    EXPECT_EQ(RegDeleteValueW(reading, u"File1"), ERROR_ACCESS_DENIED);
-    HKEY writing = open(u"Software\\Vendor\\App\\Recent", KEY_ALL_ACCESS);
-    EXPECT_EQ(RegDeleteValueW(writing, u"File1"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteValueW(writing, u"File1"), ERROR_FILE_NOT_FOUND);
+    HKEY reading = open(u"Software\\Vendor\\App\\Recent", KeyRead);
+    EXPECT_EQ(RegDeleteValueW(reading, u"File1"), ErrorAccessDenied);
+    HKEY writing = open(u"Software\\Vendor\\App\\Recent", KeyAllAccess);
+    EXPECT_EQ(RegDeleteValueW(writing, u"File1"), ErrorSuccess);
+    EXPECT_EQ(RegDeleteValueW(writing, u"File1"), ErrorFileNotFound);
     DWORD size = 0;
     EXPECT_EQ(RegQueryValueExW(reading, u"File1", nullptr, nullptr, nullptr, &size),
-              ERROR_FILE_NOT_FOUND);
+              ErrorFileNotFound);
     RegCloseKey(reading);
     RegCloseKey(writing);
 }
@@ -173,25 +173,24 @@ TEST_F(RegistryApiTest, deletingValuesNeedsAKeyOpenedForWriting)
 // key itself.
 TEST_F(RegistryApiTest, aKeyGoesAfterItsContents)
 {
-    HKEY app = open(u"Software\\Vendor\\App", KEY_ALL_ACCESS);
-    EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Vendor\\App"), ERROR_ACCESS_DENIED);
-    EXPECT_EQ(RegDeleteKeyW(app, u"Settings"), ERROR_ACCESS_DENIED);
-    EXPECT_EQ(RegDeleteKeyW(app, u"Settings\\Window"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteKeyW(app, u"Settings"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteKeyW(app, u"Recent"), ERROR_SUCCESS);
-    EXPECT_EQ(RegDeleteKeyW(app, u"Recent"), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(RegDeleteKeyW(app, nullptr), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Vendor\\App"), ERROR_SUCCESS);
+    HKEY app = open(u"Software\\Vendor\\App", KeyAllAccess);
+    EXPECT_EQ(RegDeleteKeyW(HkeyCurrentUser, u"Software\\Vendor\\App"), ErrorAccessDenied);
+    EXPECT_EQ(RegDeleteKeyW(app, u"Settings"), ErrorAccessDenied);
+    EXPECT_EQ(RegDeleteKeyW(app, u"Settings\\Window"), ErrorSuccess);
+    EXPECT_EQ(RegDeleteKeyW(app, u"Settings"), ErrorSuccess);
+    EXPECT_EQ(RegDeleteKeyW(app, u"Recent"), ErrorSuccess);
+    EXPECT_EQ(RegDeleteKeyW(app, u"Recent"), ErrorFileNotFound);
+    EXPECT_EQ(RegDeleteKeyW(app, nullptr), ErrorInvalidParameter);
+    EXPECT_EQ(RegDeleteKeyW(HkeyCurrentUser, u"Software\\Vendor\\App"), ErrorSuccess);
     // The handle of the deleted key says so.
     DWORD size = 0;
-    EXPECT_EQ(RegQueryValueExW(app, u"Version", nullptr, nullptr, nullptr, &size),
-              ERROR_KEY_DELETED);
+    EXPECT_EQ(RegQueryValueExW(app, u"Version", nullptr, nullptr, nullptr, &size), ErrorKeyDeleted);
     RegCloseKey(app);
     HKEY vendor = open(u"Software\\Vendor");
     DWORD subkeys = 1;
     ASSERT_EQ(RegQueryInfoKeyW(vendor, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
                                nullptr, nullptr, nullptr, nullptr, nullptr),
-              ERROR_SUCCESS);
+              ErrorSuccess);
     EXPECT_EQ(subkeys, 0u);
     RegCloseKey(vendor);
 }

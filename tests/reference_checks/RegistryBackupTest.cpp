@@ -1,6 +1,6 @@
-#include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
+#include <reg_file/RegFileApply.h>
 
 #include <platform/Machine.h>
 
@@ -57,8 +57,8 @@ protected:
     static QByteArray snapshot(const QString &path)
     {
         RegFile file;
-        if (file.readKey(platform::Machine::current().registry(), parseRegistryPath(path)) !=
-            platform::RegistryStatus::Success)
+        if (exportRegistryKey(platform::Machine::current().registry(), parseRegistryPath(path),
+                              file) != platform::RegistryStatus::Success)
             return {};
         return file.toBytes();
     }
@@ -183,6 +183,26 @@ TEST_F(RegistryBackupTest, RestoringAFileThatDoesNotReadChangesNothing)
     EXPECT_EQ(outcome.changes, 0);
     EXPECT_FALSE(keyExists("HKEY_CURRENT_USER\\Software\\New"));
     EXPECT_FALSE(restoreRegistryBackup(m_dataHome.filePath("missing.reg")).failure.isEmpty());
+}
+
+// A file that reads well but asks for a change the registry refuses (deleting a key the registry
+// is built on) changes nothing, not even what comes before that line, and says so.
+TEST_F(RegistryBackupTest, RestoringAFileWithARefusedChangeChangesNothing)
+{
+    const QString path = m_dataHome.filePath("refused.reg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\New]\r\n"
+               "\"a\"=\"1\"\r\n\r\n[-HKEY_LOCAL_MACHINE\\Software]\r\n");
+    file.close();
+    const QByteArray before = snapshot(appKey);
+    const RegistryRestoreOutcome outcome = restoreRegistryBackup(path);
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral(":6: "))) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.failure.endsWith(QStringLiteral("nothing was changed")))
+            << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.changes, 0);
+    EXPECT_FALSE(keyExists("HKEY_CURRENT_USER\\Software\\New"));
+    EXPECT_EQ(snapshot(appKey), before);
 }
 
 } // namespace

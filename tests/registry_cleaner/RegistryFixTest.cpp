@@ -3,9 +3,9 @@
 #include <RegistryCategory.h>
 #include <RegistryCleaner.h>
 
-#include <reference_checks/RegFile.h>
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
+#include <reg_file/RegFileApply.h>
 
 #include <platform/Machine.h>
 
@@ -40,7 +40,7 @@ QStringList keysOf(const QList<ProblemRecord> &records)
 QList<RegFileOperation> snapshot(const QString &path)
 {
     RegFile file;
-    file.readKey(platform::Machine::current().registry(), parseRegistryPath(path));
+    exportRegistryKey(platform::Machine::current().registry(), parseRegistryPath(path), file);
     QList<RegFileOperation> operations = file.operations();
     for (RegFileOperation &operation : operations)
         operation.line = 0;

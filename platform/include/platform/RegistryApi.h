@@ -7,8 +7,12 @@
 // The registry calls of the Windows API that plug-in registry items use, with their meaning and
 // results, over the registry of the current Machine. Handles and results behave as on Windows;
 // the names live in namespace platform and stand for no Windows symbol. Without a current
-// machine, calls on the predefined keys fail with ERROR_FILE_NOT_FOUND. A handle keeps working
+// machine, calls on the predefined keys fail with ErrorFileNotFound. A handle keeps working
 // when another machine becomes current; it still names its key in the registry it came from.
+//
+// The constants are the Windows names in CamelCase (HKEY_CURRENT_USER is HkeyCurrentUser,
+// KEY_READ is KeyRead, ERROR_SUCCESS is ErrorSuccess), with the same values: <windows.h> defines
+// the originals as macros, which would replace any declaration or use of those names here.
 namespace platform {
 
 struct RegistryHandle;
@@ -18,30 +22,30 @@ using DWORD = std::uint32_t;
 using REGSAM = std::uint32_t;
 
 // The predefined keys, with the values Windows gives their handles.
-inline const HKEY HKEY_CLASSES_ROOT = reinterpret_cast<HKEY>(std::uintptr_t{0x80000000});
-inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(std::uintptr_t{0x80000001});
-inline const HKEY HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(std::uintptr_t{0x80000002});
-inline const HKEY HKEY_USERS = reinterpret_cast<HKEY>(std::uintptr_t{0x80000003});
+inline const HKEY HkeyClassesRoot = reinterpret_cast<HKEY>(std::uintptr_t{0x80000000});
+inline const HKEY HkeyCurrentUser = reinterpret_cast<HKEY>(std::uintptr_t{0x80000001});
+inline const HKEY HkeyLocalMachine = reinterpret_cast<HKEY>(std::uintptr_t{0x80000002});
+inline const HKEY HkeyUsers = reinterpret_cast<HKEY>(std::uintptr_t{0x80000003});
 
-inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
-inline constexpr REGSAM KEY_SET_VALUE = 0x0002;
-inline constexpr REGSAM KEY_CREATE_SUB_KEY = 0x0004;
-inline constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
-inline constexpr REGSAM KEY_READ = 0x20019;
-inline constexpr REGSAM KEY_WRITE = 0x20006;
-inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
+inline constexpr REGSAM KeyQueryValue = 0x0001;
+inline constexpr REGSAM KeySetValue = 0x0002;
+inline constexpr REGSAM KeyCreateSubKey = 0x0004;
+inline constexpr REGSAM KeyEnumerateSubKeys = 0x0008;
+inline constexpr REGSAM KeyRead = 0x20019;
+inline constexpr REGSAM KeyWrite = 0x20006;
+inline constexpr REGSAM KeyAllAccess = 0xF003F;
 
-inline constexpr LSTATUS ERROR_SUCCESS = 0;
-inline constexpr LSTATUS ERROR_FILE_NOT_FOUND = 2;
-inline constexpr LSTATUS ERROR_ACCESS_DENIED = 5;
-inline constexpr LSTATUS ERROR_INVALID_HANDLE = 6;
-inline constexpr LSTATUS ERROR_INVALID_PARAMETER = 87;
-inline constexpr LSTATUS ERROR_MORE_DATA = 234;
-inline constexpr LSTATUS ERROR_NO_MORE_ITEMS = 259;
-inline constexpr LSTATUS ERROR_KEY_DELETED = 1018;
+inline constexpr LSTATUS ErrorSuccess = 0;
+inline constexpr LSTATUS ErrorFileNotFound = 2;
+inline constexpr LSTATUS ErrorAccessDenied = 5;
+inline constexpr LSTATUS ErrorInvalidHandle = 6;
+inline constexpr LSTATUS ErrorInvalidParameter = 87;
+inline constexpr LSTATUS ErrorMoreData = 234;
+inline constexpr LSTATUS ErrorNoMoreItems = 259;
+inline constexpr LSTATUS ErrorKeyDeleted = 1018;
 
 // Opens a subkey (null or empty: the key itself again). Writes through the handle need
-// KEY_SET_VALUE in desired. *result is null when it fails.
+// KeySetValue in desired. *result is null when it fails.
 LSTATUS RegOpenKeyExW(HKEY key, const char16_t *subKey, DWORD options, REGSAM desired,
                       HKEY *result);
 
@@ -53,8 +57,8 @@ LSTATUS RegQueryInfoKeyW(HKEY key, char16_t *className, DWORD *classLength, DWOR
                          DWORD *securityDescriptorSize, FileTime *lastWriteTime);
 
 // The subkey at an index. nameLength holds the buffer's size in characters with room for the
-// terminator and receives the name's length without it; ERROR_MORE_DATA when it does not fit,
-// ERROR_NO_MORE_ITEMS past the end.
+// terminator and receives the name's length without it; ErrorMoreData when it does not fit,
+// ErrorNoMoreItems past the end.
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, char16_t *name, DWORD *nameLength, DWORD *reserved,
                       char16_t *className, DWORD *classLength, FileTime *lastWriteTime);
 
@@ -64,14 +68,14 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, char16_t *valueName, DWORD *valueNa
                       DWORD *reserved, DWORD *type, std::uint8_t *data, DWORD *dataSize);
 
 // A value by name (null or empty: the default value). Without a data buffer dataSize receives
-// the size; with one that is too small, ERROR_MORE_DATA and the size needed.
+// the size; with one that is too small, ErrorMoreData and the size needed.
 LSTATUS RegQueryValueExW(HKEY key, const char16_t *valueName, DWORD *reserved, DWORD *type,
                          std::uint8_t *data, DWORD *dataSize);
 
 // Deletes a value (null or empty: the default value).
 LSTATUS RegDeleteValueW(HKEY key, const char16_t *valueName);
 
-// Deletes a subkey with its values; ERROR_ACCESS_DENIED while it has subkeys of its own.
+// Deletes a subkey with its values; ErrorAccessDenied while it has subkeys of its own.
 LSTATUS RegDeleteKeyW(HKEY key, const char16_t *subKey);
 
 // Closes a handle that RegOpenKeyExW gave; closing a predefined key does nothing.

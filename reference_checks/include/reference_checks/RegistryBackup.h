@@ -91,10 +91,10 @@ QList<RegistryBackupFile> listRegistryBackups();
 struct RegistryRestoreOutcome
 {
     int changes = 0; // keys made and values stored
-    QString failure; // empty on success; otherwise why, and whether anything had been changed
+    QString failure; // empty on success; otherwise why (nothing was changed then)
 };
 
 // Imports a backup file (any version 5.00 or REGEDIT4 registration file) into the current
-// machine's registry: the file is read and checked whole before the first change, so a file that
-// does not read changes nothing.
+// machine's registry, whole or not at all: the file is read and checked whole before the first
+// change, and applied as one change batch of the registry.
 RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath);

@@ -1,4 +1,4 @@
-#include "reference_checks/RegFile.h"
+#include "reg_file/RegFile.h"
 
 #include <platform/Text.h>
 
@@ -19,7 +19,7 @@ constexpr QLatin1StringView regedit4Header("REGEDIT4");
 // Windows' limits: a key name and a value name in UTF-16 units, and how deep keys go.
 constexpr qsizetype maximumKeyNameLength = 255;
 constexpr qsizetype maximumValueNameLength = 16383;
-constexpr qsizetype maximumDepth = 512;
+constexpr qsizetype maximumDepth = RegFile::maximumDepth;
 
 // Hex data is wrapped as registry editors wrap it: after a comma, once the line is longer than
 // this, the line ends with "\" and the next one starts with two blanks.
@@ -436,36 +436,22 @@ QString valueLineText(const RegFileOperation &operation)
     return line;
 }
 
-void appendKey(const platform::RegistryKey &key, const RegistryPath &path,
-               QList<RegFileOperation> &operations)
-{
-    operations.append({Kind::CreateKey, path, {}, {}, 0});
-    std::u16string name;
-    platform::RegistryValue value;
-    for (std::uint32_t index = 0; key.valueAt(index, name, &value) == RegistryStatus::Success;
-         ++index)
-        operations.append({Kind::SetValue, path, QString::fromStdU16String(name), value, 0});
-    if (path.names.size() >= maximumDepth)
-        return;
-    std::vector<std::u16string> subkeys;
-    for (std::uint32_t index = 0; key.subkeyName(index, name) == RegistryStatus::Success; ++index)
-        subkeys.push_back(name);
-    for (const std::u16string &subkeyName : subkeys) {
-        std::unique_ptr<platform::RegistryKey> subkey;
-        if (key.open(subkeyName, subkey) != RegistryStatus::Success)
-            continue;
-        RegistryPath subkeyPath = path;
-        subkeyPath.names.append(QString::fromStdU16String(subkeyName));
-        appendKey(*subkey, subkeyPath, operations);
-    }
-}
-
 } // namespace
 
 bool RegFile::read(const QByteArray &bytes, RegFileError *error)
 {
+    return parse(decode(bytes), error);
+}
+
+QString RegFile::decode(const QByteArray &bytes)
+{
+    return decodeFile(bytes);
+}
+
+bool RegFile::parse(const QString &text, RegFileError *error)
+{
     m_operations.clear();
-    const QStringList lines = splitLines(decodeFile(bytes));
+    const QStringList lines = splitLines(text);
     const QStringView header = lines.isEmpty() ? QStringView() : trimmedRight(lines.first());
     if (header == version5Header) {
         m_format = Format::Version5;
@@ -487,86 +473,6 @@ bool RegFile::read(const QByteArray &bytes, RegFileError *error)
     }
     m_operations = std::move(operations);
     return true;
-}
-
-bool RegFile::check(const platform::Registry &registry, RegFileError *error) const
-{
-    for (const RegFileOperation &operation : m_operations) {
-        if (operation.key.hive != platform::RegistryHive::Users)
-            continue;
-        QString problem;
-        if (operation.key.names.isEmpty()) {
-            if (operation.kind == Kind::SetValue || operation.kind == Kind::DeleteValue)
-                problem = QStringLiteral("HKEY_USERS itself holds no values");
-        } else if (operation.kind == Kind::DeleteKey && operation.key.names.size() == 1) {
-            problem = QStringLiteral("a user's branch of HKEY_USERS cannot be deleted");
-        } else {
-            std::unique_ptr<platform::RegistryKey> user;
-            const QString &name = operation.key.names.constFirst();
-            if (registry.open(platform::RegistryHive::Users, name.toStdU16String(), user) !=
-                RegistryStatus::Success)
-                problem = QStringLiteral("there is no user \"%1\" under HKEY_USERS, and none can "
-                                         "be made")
-                                  .arg(name);
-        }
-        if (!problem.isEmpty()) {
-            if (error)
-                *error = {operation.line, problem};
-            return false;
-        }
-    }
-    return true;
-}
-
-RegFileOutcome RegFile::apply(platform::Registry &registry) const
-{
-    // One batch: every hive is written once, and a change that fails leaves them all as they were.
-    std::vector<platform::RegistryChange> changes;
-    changes.reserve(static_cast<std::size_t>(m_operations.size()));
-    for (const RegFileOperation &operation : m_operations) {
-        const std::u16string subPath = operation.key.subPath().toStdU16String();
-        const std::u16string name = operation.name.toStdU16String();
-        const platform::RegistryHive hive = operation.key.hive;
-        switch (operation.kind) {
-        case Kind::CreateKey:
-            changes.push_back(platform::RegistryChange::createKey(hive, subPath));
-            break;
-        case Kind::SetValue:
-            changes.push_back(
-                    platform::RegistryChange::setValue(hive, subPath, name, operation.value));
-            break;
-        case Kind::DeleteValue:
-            changes.push_back(platform::RegistryChange::deleteValue(hive, subPath, name));
-            break;
-        case Kind::DeleteKey:
-            changes.push_back(platform::RegistryChange::deleteKey(hive, subPath));
-            break;
-        }
-    }
-    const platform::RegistryBatchResult result = registry.apply(changes);
-    RegFileOutcome outcome;
-    outcome.status = result.status;
-    outcome.writability = result.writability;
-    if (result.succeeded()) {
-        outcome.applied = static_cast<int>(m_operations.size());
-        return outcome;
-    }
-    if (result.failedChange && *result.failedChange < static_cast<std::size_t>(m_operations.size()))
-        outcome.line = m_operations[static_cast<qsizetype>(*result.failedChange)].line;
-    return outcome;
-}
-
-platform::RegistryStatus RegFile::readKey(const platform::Registry &registry,
-                                          const RegistryPath &path)
-{
-    m_operations.clear();
-    m_format = Format::Version5;
-    std::unique_ptr<platform::RegistryKey> key;
-    const RegistryStatus status = registry.open(path.hive, path.subPath().toStdU16String(), key);
-    if (status != RegistryStatus::Success)
-        return status;
-    appendKey(*key, path, m_operations);
-    return RegistryStatus::Success;
 }
 
 QByteArray RegFile::toBytes() const

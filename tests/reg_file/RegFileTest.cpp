@@ -1,4 +1,7 @@
-#include <reference_checks/RegFile.h>
+#include <reg_file/RegFileApply.h>
+
+// The program's key object reads back what a file changed.
+#include <reference_checks/RegistryKey.h>
 
 #include <platform/Machine.h>
 
@@ -423,8 +426,8 @@ TEST_F(RegFileRegistry, AppliesEveryKindOfChange)
                                     "@=\"impfile\"\n";
     RegFile file;
     ASSERT_TRUE(file.read(unicodeFile(text)));
-    ASSERT_TRUE(file.check(registry()));
-    const RegFileOutcome outcome = file.apply(registry());
+    ASSERT_TRUE(checkRegFile(file, registry()));
+    const RegFileOutcome outcome = applyRegFile(file, registry());
     EXPECT_EQ(outcome.status, RegistryStatus::Success);
     EXPECT_EQ(outcome.applied, file.operations().size());
 
@@ -453,7 +456,7 @@ TEST_F(RegFileRegistry, ChecksUsersBeforeAnythingIsChanged)
         RegFile file;
         ASSERT_TRUE(file.read(unicodeFile(header() + lines))) << lines.toStdString();
         RegFileError error;
-        EXPECT_EQ(file.check(registry(), &error), line == 0) << lines.toStdString();
+        EXPECT_EQ(checkRegFile(file, registry(), &error), line == 0) << lines.toStdString();
         EXPECT_EQ(error.line, line) << lines.toStdString();
     }
 }
@@ -465,7 +468,7 @@ TEST_F(RegFileRegistry, ChangesNothingWhileTheRegistryCannotBeChanged)
     const std::string before = topFile("user.reg");
     RegFile file;
     ASSERT_TRUE(file.read(unicodeFile(header() + "[HKEY_CURRENT_USER\\Software\\A]\n\"v\"=-\n")));
-    const RegFileOutcome outcome = file.apply(registry());
+    const RegFileOutcome outcome = applyRegFile(file, registry());
     EXPECT_EQ(outcome.status, RegistryStatus::AccessDenied);
     EXPECT_EQ(outcome.applied, 0);
     EXPECT_EQ(topFile("user.reg"), before);
@@ -490,7 +493,7 @@ TEST_F(RegFileRegistry, ChangesNothingWhenOneChangeIsRefused)
                                           "[HKEY_CURRENT_USER\\Software\\B]\n"
                                           "\"b\"=\"2\"\n" +
                                           line + "[HKEY_CURRENT_USER\\Software\\C]\n")));
-        const RegFileOutcome outcome = file.apply(registry());
+        const RegFileOutcome outcome = applyRegFile(file, registry());
         EXPECT_EQ(outcome.status, RegistryStatus::AccessDenied) << line.toStdString();
         EXPECT_EQ(outcome.line, number) << line.toStdString();
         EXPECT_EQ(outcome.applied, 0);
@@ -506,7 +509,8 @@ TEST_F(RegFileRegistry, ReadsAKeyWithEverythingBelowIt)
               "\n[Software\\\\Exp\\\\z\\\\Leaf]\n\"x\"=dword:00000001\n"
               "\n[Software\\\\Exp\\\\A]\n");
     RegFile file;
-    ASSERT_EQ(file.readKey(registry(), parseRegistryPath("hkey_current_user\\software\\EXP")),
+    ASSERT_EQ(exportRegistryKey(registry(), parseRegistryPath("hkey_current_user\\software\\EXP"),
+                                file),
               RegistryStatus::Success);
     const QString top = "HKEY_CURRENT_USER\\software\\EXP";
     const std::vector<RegFileOperation> expected = {
@@ -519,7 +523,8 @@ TEST_F(RegFileRegistry, ReadsAKeyWithEverythingBelowIt)
             setValue(top + "\\z\\Leaf", "x", value(4, {1, 0, 0, 0})),
     };
     EXPECT_EQ(withoutLines(file.operations()), expected);
-    EXPECT_EQ(file.readKey(registry(), parseRegistryPath("HKEY_CURRENT_USER\\Software\\Missing")),
+    EXPECT_EQ(exportRegistryKey(registry(),
+                                parseRegistryPath("HKEY_CURRENT_USER\\Software\\Missing"), file),
               RegistryStatus::FileNotFound);
     EXPECT_TRUE(file.operations().isEmpty());
 }

@@ -1,0 +1,18 @@
+#include <platform/DefaultMachine.h>
+#include <platform/Machine.h>
+#include <platform/PrefixMachine.h>
+
+// On Linux and other Unix systems the machine is a Wine prefix.
+namespace platform {
+
+std::string defaultMachineLocation()
+{
+    return defaultPrefixPath();
+}
+
+std::unique_ptr<Machine> openDefaultMachine(const std::string &location, std::string *error)
+{
+    return openPrefixMachine(location, error);
+}
+
+} // namespace platform
