@@ -115,7 +115,9 @@ void ie_base::Clean()
             CleanCacheItem(item);
         }
         m_batch = Batch::Answering;
-        if (StopRequested() || m_requested.empty())
+        if (StopRequested())
+            break;
+        if (m_requested.empty())
             continue;
         const std::vector<bool> deleted = cache.deleteEntries(container, m_requested);
         for (std::size_t i = 0; i < deleted.size(); ++i) {

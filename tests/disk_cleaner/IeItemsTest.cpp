@@ -287,6 +287,30 @@ TEST_F(IeTest, HistoryStoreIsClearedAfterTheEntries)
     EXPECT_EQ(urls(UrlCacheContainer::Cookies).size(), 2u);
 }
 
+// The entries of a store go in one change; one whose file cannot be deleted stays, and the counts
+// say what went.
+TEST_F(IeTest, CleanCountsOnlyTheEntriesThatWent)
+{
+    const std::vector<std::string> folders = {"AB12CD34"};
+    const std::vector<Record> records = {
+            {"http://example.com/a", platform::NormalCacheEntry, 10, "a[1].htm", 0},
+            {"http://example.com/locked", platform::NormalCacheEntry, 20, "locked[1].htm", 0},
+            {"http://example.com/c", platform::NormalCacheEntry, 30, "c[1].htm", 0},
+    };
+    writeContainer(UrlCacheContainer::Content, records, folders);
+    m_prefix.makeReadOnly(cachedFile(UrlCacheContainer::Content, records[1], folders));
+
+    ie_cache item;
+    item.Scan();
+    item.Clean();
+    EXPECT_EQ(item.GetItemsCleaned(), 2u);
+    EXPECT_EQ(item.GetBytesCleaned(), 40u);
+    EXPECT_EQ(urls(UrlCacheContainer::Content),
+              std::vector<std::u16string>{u"http://example.com/locked"});
+    EXPECT_FALSE(present(cachedFile(UrlCacheContainer::Content, records[0], folders)));
+    EXPECT_TRUE(present(cachedFile(UrlCacheContainer::Content, records[1], folders)));
+}
+
 // No cache at all, as in a fresh prefix: nothing found, nothing cleaned, nothing made.
 TEST_F(IeTest, NoCacheFindsNothing)
 {

@@ -308,8 +308,9 @@ TEST_F(UrlCacheInterop, ListsWhatWinInetLists)
     EXPECT_EQ(found, s_added);
 }
 
-// The entries Wine deletes through DeleteUrlCacheEntryW and the ones we delete leave the same
-// bytes in every index and the same files; WinINet then lists the rest and goes on adding.
+// The entries Wine deletes one by one through DeleteUrlCacheEntryW and the ones we delete together
+// leave the same bytes in every index and the same files; WinINet then lists the rest and goes on
+// adding.
 TEST_F(UrlCacheInterop, DeletesAsWinInetDeletes)
 {
     const std::vector<std::string> doomed = {
@@ -327,9 +328,16 @@ TEST_F(UrlCacheInterop, DeletesAsWinInetDeletes)
     const std::set<std::string> wineTree = cacheTree();
     restoreFilledCache();
 
+    // Ours go as the cleaner deletes them: one change per index for all its entries.
     const PrefixUrlCache cache = openCache();
-    for (const std::string &url : doomed)
-        EXPECT_TRUE(cache.deleteEntry(containerOf(url), fromUtf8(url))) << url;
+    for (UrlCacheContainer container : containers) {
+        std::vector<std::u16string> urls;
+        for (const std::string &url : doomed) {
+            if (containerOf(url) == container)
+                urls.push_back(fromUtf8(url));
+        }
+        EXPECT_EQ(cache.deleteEntries(container, urls), std::vector<bool>(urls.size(), true));
+    }
     EXPECT_EQ(indexes(), wineIndexes);
     EXPECT_EQ(cacheTree(), wineTree);
 
