@@ -82,7 +82,7 @@ double pauseSeconds()
     constexpr int pauses = 200;
     const Clock::time_point start = Clock::now();
     for (int pause = 0; pause < pauses; ++pause)
-        sleepMs(2);
+        reference_checks::sleepMs(2);
     return secondsSince(start) / pauses;
 }
 

@@ -174,7 +174,7 @@ int main(int argc, char **argv)
         const auto start = Clock::now();
         for (const Reference &reference : references) {
             const auto before = Clock::now();
-            const bool found = fileRefExists(reference.text);
+            const bool found = reference_checks::fileRefExists(reference.text);
             const double spent = std::chrono::duration<double>(Clock::now() - before).count();
             (reference.present ? roundPresent : roundMissing) += spent;
             if (reference.environment)

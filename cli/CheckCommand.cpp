@@ -41,9 +41,9 @@ int print(CommandContext &context, const QString &kind, const QString &ref, cons
 // What fileRefExists found for a path, under the given label prefix.
 void addFileFinding(Report &report, const QString &ref)
 {
-    const FileRefFinding finding = findFileRef(ref);
+    const reference_checks::FileRefFinding finding = reference_checks::findFileRef(ref);
     report.add(QStringLiteral("tested"), finding.normalized);
-    report.add(QStringLiteral("finding"), fileRefVerdictText(finding.verdict));
+    report.add(QStringLiteral("finding"), reference_checks::fileRefVerdictText(finding.verdict));
     if (!finding.found.isEmpty())
         report.add(QStringLiteral("found"), finding.found);
 }
@@ -51,7 +51,7 @@ void addFileFinding(Report &report, const QString &ref)
 Report checkFile(const QString &ref)
 {
     Report report;
-    report.present = fileRefExists(ref);
+    report.present = reference_checks::fileRefExists(ref);
     addFileFinding(report, ref);
     return report;
 }
@@ -59,8 +59,10 @@ Report checkFile(const QString &ref)
 Report checkFolder(const QString &ref)
 {
     Report report;
-    report.present = folderRefExists(ref);
-    report.add(QStringLiteral("tested"), expandEnvStrings(unquotePath(ref.toLower().trimmed())));
+    report.present = reference_checks::folderRefExists(ref);
+    report.add(QStringLiteral("tested"),
+               reference_checks::expandEnvStrings(
+                       reference_checks::unquotePath(ref.toLower().trimmed())));
     return report;
 }
 
@@ -69,7 +71,8 @@ Report checkCommand(const QString &ref)
     Report report;
     QString file;
     QString args;
-    report.present = commandTargetExists(ref, file, args, ResultCase::AsWritten);
+    report.present = reference_checks::commandTargetExists(ref, file, args,
+                                                           reference_checks::ResultCase::AsWritten);
     report.add(QStringLiteral("program"), file);
     report.add(QStringLiteral("arguments"), args);
     if (!file.isEmpty())
@@ -79,7 +82,8 @@ Report checkCommand(const QString &ref)
     // A program path with blanks and no quotes: the probe the registry cleaner tries next.
     QString probedFile;
     QString probedArgs;
-    if (splitCommandLine(ref, probedFile, probedArgs, ResultCase::AsWritten)) {
+    if (reference_checks::splitCommandLine(ref, probedFile, probedArgs,
+                                           reference_checks::ResultCase::AsWritten)) {
         report.present = true;
         report.add(QStringLiteral("probedProgram"), probedFile);
         report.add(QStringLiteral("probedArguments"), probedArgs);
@@ -92,7 +96,7 @@ Report checkShortcut(const QString &ref)
     Report report;
     QString target;
     QString args;
-    report.present = shortcutTargetExists(ref, target, args);
+    report.present = reference_checks::shortcutTargetExists(ref, target, args);
     report.add(QStringLiteral("target"), target);
     report.add(QStringLiteral("arguments"), args);
     if (!target.isEmpty())
@@ -105,7 +109,7 @@ Report checkShortcut(const QString &ref)
 Report checkIcon(const QString &ref)
 {
     Report report;
-    report.present = iconRefExists(ref);
+    report.present = reference_checks::iconRefExists(ref);
     return report;
 }
 

@@ -57,7 +57,7 @@ QString titleOf(const diskcleaner::PlugInfo &item)
 QString sizeText(std::uint64_t bytes)
 {
     constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<qint64>::max());
-    return formatSizeText(static_cast<qint64>(bytes > largest ? largest : bytes));
+    return reference_checks::formatSizeText(static_cast<qint64>(bytes > largest ? largest : bytes));
 }
 
 // JSON numbers are doubles; a count beyond 2^53 would lose digits, which no disk reaches.

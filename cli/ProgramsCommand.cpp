@@ -35,10 +35,10 @@ void writeJson(CommandContext &context, const QJsonObject &object)
 
 int list(CommandContext &context, const InstalledProgramList &programs, const QString &filter)
 {
-    const std::vector<InstalledProgram *> listed = programs.listed(filter);
+    const std::vector<reference_checks::InstalledProgram *> listed = programs.listed(filter);
     if (context.json) {
         QJsonArray entries;
-        for (const InstalledProgram *program : listed) {
+        for (const reference_checks::InstalledProgram *program : listed) {
             entries.append(QJsonObject{
                     {QStringLiteral("key"), program->keyPath},
                     {QStringLiteral("displayName"), program->displayName},
@@ -57,7 +57,7 @@ int list(CommandContext &context, const InstalledProgramList &programs, const QS
         if (!text.isEmpty())
             context.out << "    " << QString::fromLatin1(label).leftJustified(11) << text << '\n';
     };
-    for (const InstalledProgram *program : listed) {
+    for (const reference_checks::InstalledProgram *program : listed) {
         context.out << program->displayName << '\n';
         field("key", program->keyPath);
         field("publisher", program->publisher);
@@ -70,7 +70,7 @@ int list(CommandContext &context, const InstalledProgramList &programs, const QS
 
 // The record KEY names, or the exit status when it names none or several.
 int findEntry(CommandContext &context, const InstalledProgramList &programs, const QString &key,
-              InstalledProgram *&program)
+              reference_checks::InstalledProgram *&program)
 {
     switch (programs.find(key, program)) {
     case InstalledProgramList::Match::Found:
@@ -90,7 +90,7 @@ int findEntry(CommandContext &context, const InstalledProgramList &programs, con
                                        .arg(key, paths.join(QStringLiteral(", "))));
 }
 
-int uninstall(CommandContext &context, const InstalledProgram &program)
+int uninstall(CommandContext &context, const reference_checks::InstalledProgram &program)
 {
     const ProgramActionOutcome outcome = InstalledProgramList::uninstall(program);
     if (!outcome.failure.isEmpty())
@@ -119,7 +119,7 @@ int uninstall(CommandContext &context, const InstalledProgram &program)
     return ExitSuccess;
 }
 
-int remove(CommandContext &context, const InstalledProgram &program)
+int remove(CommandContext &context, const reference_checks::InstalledProgram &program)
 {
     const ProgramActionOutcome outcome = InstalledProgramList::removeEntry(program);
     if (!outcome.failure.isEmpty())
@@ -191,7 +191,7 @@ int ProgramsCommand::run(CommandContext &context) const
     if (action == listAction)
         return list(context, programs, context.parser.value(filterOption));
 
-    InstalledProgram *program = nullptr;
+    reference_checks::InstalledProgram *program = nullptr;
     if (const int status = findEntry(context, programs, context.arguments.at(1), program))
         return status;
     return action == uninstallAction ? uninstall(context, *program) : remove(context, *program);

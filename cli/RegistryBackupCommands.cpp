@@ -13,25 +13,27 @@ namespace {
 
 int listBackups(CommandContext &context)
 {
-    const QList<RegistryBackupFile> backups = listRegistryBackups();
+    const QList<reference_checks::RegistryBackupFile> backups =
+            reference_checks::listRegistryBackups();
     if (context.json) {
         QJsonArray list;
-        for (const RegistryBackupFile &backup : backups) {
+        for (const reference_checks::RegistryBackupFile &backup : backups) {
             list.append(QJsonObject{
                     {QStringLiteral("file"), backup.path},
                     {QStringLiteral("written"), backup.written.toString(Qt::ISODateWithMs)},
                     {QStringLiteral("bytes"), backup.bytes},
                     {QStringLiteral("purpose"), backup.purpose}});
         }
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("folder"), registryBackupFolder()},
+        context.out << QJsonDocument(QJsonObject{{QStringLiteral("folder"),
+                                                  reference_checks::registryBackupFolder()},
                                                  {QStringLiteral("backups"), list}})
                                .toJson(QJsonDocument::Indented);
         return ExitSuccess;
     }
-    context.out << "Backups in " << registryBackupFolder() << ":\n";
+    context.out << "Backups in " << reference_checks::registryBackupFolder() << ":\n";
     if (backups.isEmpty())
         context.out << "  (none)\n";
-    for (const RegistryBackupFile &backup : backups) {
+    for (const reference_checks::RegistryBackupFile &backup : backups) {
         context.out << "  " << backup.written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                     << "  " << backup.purpose.leftJustified(14) << ' '
                     << QString::number(backup.bytes).rightJustified(9) << " bytes  "
@@ -45,11 +47,12 @@ int restoreBackup(CommandContext &context, const QString &file)
     QString path = file;
     // A bare name as `backups` lists it names a file of this prefix's backup folder.
     if (!QFileInfo::exists(path) && !file.contains(QLatin1Char('/'))) {
-        const QString inFolder = QDir(registryBackupFolder()).filePath(file);
+        const QString inFolder = QDir(reference_checks::registryBackupFolder()).filePath(file);
         if (QFileInfo::exists(inFolder))
             path = inFolder;
     }
-    const RegistryRestoreOutcome outcome = restoreRegistryBackup(path);
+    const reference_checks::RegistryRestoreOutcome outcome =
+            reference_checks::restoreRegistryBackup(path);
     if (!outcome.failure.isEmpty()) {
         context.err << "nimbra: " << outcome.failure << '\n';
         return ExitFailure;

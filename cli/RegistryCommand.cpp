@@ -56,7 +56,7 @@ QString openProblem(const platform::Registry &registry, RegistryStatus status)
                                   "holds is unknown")
                     .arg(QString::fromStdString(writability.detail));
     }
-    return registryStatusText(status);
+    return reference_checks::registryStatusText(status);
 }
 
 // A key path from the command line: long or short hive names; a name that looks like a hive's
@@ -356,19 +356,21 @@ int importFile(CommandContext &context, const QString &fileName)
                                         .arg(fileName)
                                         .arg(error.line)
                                         .arg(error.message));
-    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = reference_checks::registryReadOnlyReason(registry);
+        !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
 
     const RegFileOutcome outcome = applyRegFile(file, registry);
     if (outcome.status != RegistryStatus::Success) {
         if (!outcome.writability.writable())
-            return failure(context, QStringLiteral("cannot change the registry: %1; nothing was "
-                                                   "changed")
-                                            .arg(registryReadOnlyReason(registry)));
+            return failure(context,
+                           QStringLiteral("cannot change the registry: %1; nothing was "
+                                          "changed")
+                                   .arg(reference_checks::registryReadOnlyReason(registry)));
         const QString why = outcome.status == RegistryStatus::AccessDenied
                                     ? QStringLiteral("access denied: the key is one the registry "
                                                      "is built on, or lies behind a link")
-                                    : registryStatusText(outcome.status);
+                                    : reference_checks::registryStatusText(outcome.status);
         return failure(context, QStringLiteral("%1:%2: %3; nothing was changed")
                                         .arg(fileName)
                                         .arg(outcome.line)
@@ -400,19 +402,23 @@ int setValue(CommandContext &context, const RegistryPath &path, const QString &n
              const QString &text)
 {
     platform::Registry &registry = platform::Machine::current().registry();
-    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = reference_checks::registryReadOnlyReason(registry);
+        !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     std::unique_ptr<platform::RegistryKey> created;
     const RegistryStatus status =
             registry.create(path.hive, path.subPath().toStdU16String(), created);
     if (status != RegistryStatus::Success)
-        return failure(context, QStringLiteral("cannot make the key %1: %2")
-                                        .arg(path.text(), registryStatusText(status)));
-    RegistryKey key(path.text(), registry);
+        return failure(context,
+                       QStringLiteral("cannot make the key %1: %2")
+                               .arg(path.text(), reference_checks::registryStatusText(status)));
+    reference_checks::RegistryKey key(path.text(), registry);
     if (!key.setValue(name, text) || !key.sync())
-        return failure(context, QStringLiteral("cannot store %1 in %2: %3")
-                                        .arg(name.isEmpty() ? QStringLiteral("(Default)") : name,
-                                             path.text(), registryStatusText(key.lastError())));
+        return failure(context,
+                       QStringLiteral("cannot store %1 in %2: %3")
+                               .arg(name.isEmpty() ? QStringLiteral("(Default)") : name,
+                                    path.text(),
+                                    reference_checks::registryStatusText(key.lastError())));
     return done(context,
                 {{QStringLiteral("key"), path.text()},
                  {QStringLiteral("name"), name},
@@ -424,7 +430,8 @@ int setValue(CommandContext &context, const RegistryPath &path, const QString &n
 int deleteValue(CommandContext &context, const RegistryPath &path, const QString &name)
 {
     platform::Registry &registry = platform::Machine::current().registry();
-    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = reference_checks::registryReadOnlyReason(registry);
+        !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     const QString shown = name.isEmpty() ? QStringLiteral("(Default)") : name;
     std::unique_ptr<platform::RegistryKey> key;
@@ -436,7 +443,8 @@ int deleteValue(CommandContext &context, const RegistryPath &path, const QString
                        QStringLiteral("there is no value %1 in %2").arg(shown, path.text()));
     if (status != RegistryStatus::Success)
         return failure(context, QStringLiteral("cannot delete %1 in %2: %3")
-                                        .arg(shown, path.text(), registryStatusText(status)));
+                                        .arg(shown, path.text(),
+                                             reference_checks::registryStatusText(status)));
     return done(context,
                 {{QStringLiteral("key"), path.text()}, {QStringLiteral("deletedValue"), name}},
                 QStringLiteral("Deleted %1 in %2").arg(shown, path.text()));
@@ -445,12 +453,13 @@ int deleteValue(CommandContext &context, const RegistryPath &path, const QString
 int deleteKey(CommandContext &context, const RegistryPath &path)
 {
     platform::Registry &registry = platform::Machine::current().registry();
-    if (const QString reason = registryReadOnlyReason(registry); !reason.isEmpty())
+    if (const QString reason = reference_checks::registryReadOnlyReason(registry);
+        !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     if (path.names.isEmpty())
         return failure(context, QStringLiteral("a root key cannot be deleted"));
-    RegistryKey key(path.text(), registry);
-    if (key.status() != RegistryKey::NoError)
+    reference_checks::RegistryKey key(path.text(), registry);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return failure(context, QStringLiteral("there is no key %1").arg(path.text()));
     // The whole key or nothing of it.
     const std::vector<platform::RegistryChange> changes{
@@ -460,7 +469,8 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
         return failure(context, QStringLiteral("cannot delete %1: %2 (the keys the registry is "
                                                "built on, links and keys holding links are never "
                                                "deleted); nothing was changed")
-                                        .arg(path.text(), registryStatusText(result.status)));
+                                        .arg(path.text(),
+                                             reference_checks::registryStatusText(result.status)));
     }
     return done(context, {{QStringLiteral("deletedKey"), path.text()}},
                 QStringLiteral("Deleted %1").arg(path.text()));

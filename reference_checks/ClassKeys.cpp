@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace reference_checks {
+
 namespace {
 
 constexpr std::array<QLatin1StringView, 3> classViews = {
@@ -39,3 +41,5 @@ bool clsidKeyExists(const QString &clsid)
 {
     return classKeyExists(QLatin1StringView("\\CLSID"), clsid);
 }
+
+} // namespace reference_checks

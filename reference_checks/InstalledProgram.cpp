@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace reference_checks {
+
 namespace {
 
 QString text(const RegistryKey &key, const QString &name)
@@ -208,3 +210,5 @@ std::unique_ptr<InstalledProgram> readInstalledProgram(const QString &keyPath)
 {
     return std::make_unique<InstalledProgram>(keyPath);
 }
+
+} // namespace reference_checks

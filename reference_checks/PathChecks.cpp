@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace reference_checks {
+
 namespace {
 
 // Windows' buffers: a text of 1,024 units for most steps, one path of 260 for search results and
@@ -398,3 +400,5 @@ bool iconRefExists(const QString &ref)
     text = unquotePath(text);
     return !text.isEmpty() && fileRefExists(text);
 }
+
+} // namespace reference_checks

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace reference_checks {
+
 namespace {
 
 using platform::RegistryStatus;
@@ -385,3 +387,5 @@ RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
                                   .arg(registryStatusText(applied.status));
     return outcome;
 }
+
+} // namespace reference_checks

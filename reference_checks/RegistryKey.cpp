@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace reference_checks {
+
 namespace {
 
 using platform::RegistryStatus;
@@ -297,3 +299,5 @@ bool RegistryKey::clear()
 {
     return remove(QString());
 }
+
+} // namespace reference_checks

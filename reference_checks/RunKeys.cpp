@@ -1,5 +1,7 @@
 #include <reference_checks/RunKeys.h>
 
+namespace reference_checks {
+
 QStringList startupRunKeys()
 {
     static const QStringList keys = [] {
@@ -18,3 +20,5 @@ QStringList startupRunKeys()
     }();
     return keys;
 }
+
+} // namespace reference_checks

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace reference_checks {
+
 namespace {
 
 struct SizeUnit
@@ -48,3 +50,5 @@ float sizeTextToBytes(const QString &text)
     }
     return 0;
 }
+
+} // namespace reference_checks

@@ -29,16 +29,16 @@ constexpr int category = RegistryCategories::ActiveXAndCom;
 // The default value of the key path\subkey; "" when that key is missing.
 QString defaultValueOf(const QString &path)
 {
-    const RegistryKey key(path);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(path);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return {};
     return textValue(key, QString());
 }
 
 void walkClassRoot(RegistryScanContext &context, const QString &root)
 {
-    const RegistryKey rootKey(root);
-    if (rootKey.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey rootKey(root);
+    if (rootKey.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : rootKey.childGroups()) {
         if (context.stopRequested())
@@ -52,27 +52,27 @@ void walkClassRoot(RegistryScanContext &context, const QString &root)
 
         if (name.startsWith(QLatin1Char('.'))) {
             const QString progId = defaultValueOf(path);
-            if (!progId.isEmpty() && !progIdKeyExists(progId))
+            if (!progId.isEmpty() && !reference_checks::progIdKeyExists(progId))
                 context.addProblem(QStringLiteral("Missing ProgID"), path, path, QString(), progId,
                                    category, true);
         } else {
             const QString icon = defaultValueOf(joinKey(path, QStringLiteral("DefaultIcon")));
-            if (!icon.isEmpty() && !iconRefExists(icon))
+            if (!icon.isEmpty() && !reference_checks::iconRefExists(icon))
                 context.addProblem(QStringLiteral("Invalid File"),
                                    joinKey(path, QStringLiteral("DefaultIcon")), path,
                                    QStringLiteral("DefaultIcon"), QString(), category, false);
             if (context.stopRequested())
                 return;
             const QString clsid = defaultValueOf(joinKey(path, QStringLiteral("CLSID")));
-            if (!clsid.isEmpty() && !clsidKeyExists(clsid))
+            if (!clsid.isEmpty() && !reference_checks::clsidKeyExists(clsid))
                 context.addProblem(QStringLiteral("Missing CLSID"),
                                    joinKey(path, QStringLiteral("CLSID")), path,
                                    QStringLiteral("CLSID"), QString(), category, false);
         }
         if (context.stopRequested())
             return;
-        const RegistryKey key(path);
-        if (key.status() == RegistryKey::NoError && isEmptyKey(key))
+        const reference_checks::RegistryKey key(path);
+        if (key.status() == reference_checks::RegistryKey::NoError && isEmptyKey(key))
             context.addProblem(QStringLiteral("Invalid ProgID File"), path, path, QString(),
                                QString(), category, true);
     }
@@ -80,8 +80,8 @@ void walkClassRoot(RegistryScanContext &context, const QString &root)
 
 void walkAppIdRoot(RegistryScanContext &context, const QString &root)
 {
-    const RegistryKey rootKey(root);
-    if (rootKey.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey rootKey(root);
+    if (rootKey.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : rootKey.childGroups()) {
         if (context.stopRequested())
@@ -90,11 +90,11 @@ void walkAppIdRoot(RegistryScanContext &context, const QString &root)
             continue;
         const QString path = joinKey(root, name);
         context.showCurrentItem(path);
-        const RegistryKey key(path);
-        if (key.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey key(path);
+        if (key.status() != reference_checks::RegistryKey::NoError)
             continue;
         const QString appId = textValue(key, QStringLiteral("AppID"));
-        if (!appId.isEmpty() && !appIdKeyExists(appId))
+        if (!appId.isEmpty() && !reference_checks::appIdKeyExists(appId))
             context.addProblem(QStringLiteral("Missing AppID"),
                                joinKey(path, QStringLiteral("AppID")), path,
                                QStringLiteral("AppID"), appId, category, false);

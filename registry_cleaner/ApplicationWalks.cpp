@@ -51,7 +51,7 @@ const QStringList vendorKeysNotExamined = {
 // Whether a location names a folder present, or a file present.
 bool locationExists(const QString &location)
 {
-    return folderRefExists(location) || fileRefExists(location);
+    return reference_checks::folderRefExists(location) || reference_checks::fileRefExists(location);
 }
 
 void checkUninstallEntry(RegistryScanContext &context, const QString &name)
@@ -60,10 +60,10 @@ void checkUninstallEntry(RegistryScanContext &context, const QString &name)
     const QString path = uninstallPrefix + name;
     context.showCurrentItem(path);
     context.requestRepaint();
-    const RegistryKey key(path);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(path);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return;
-    const InstalledProgram program(path);
+    const reference_checks::InstalledProgram program(path);
 
     if (key.allKeys().isEmpty()) {
         context.addProblem(QStringLiteral("Invalid RegKey"), path, path, QString(), QString(),
@@ -83,7 +83,7 @@ void checkUninstallEntry(RegistryScanContext &context, const QString &name)
                            program.uninstallString, category, true);
         return;
     }
-    if (!program.displayIcon.isEmpty() && !iconRefExists(program.displayIcon))
+    if (!program.displayIcon.isEmpty() && !reference_checks::iconRefExists(program.displayIcon))
         context.addProblem(QStringLiteral("Invalid RegKey"),
                            joinKey(path, QStringLiteral("DisplayIcon")), path,
                            QStringLiteral("DisplayIcon"), program.displayIcon, category, false);
@@ -99,14 +99,14 @@ void checkUninstallEntry(RegistryScanContext &context, const QString &name)
 
 void checkCacheRoot(RegistryScanContext &context, const QString &root)
 {
-    const RegistryKey rootKey(root);
-    if (rootKey.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey rootKey(root);
+    if (rootKey.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : rootKey.childGroups()) {
         if (context.stopRequested())
             return;
-        const RegistryKey entry(uninstallPrefix + name);
-        if (entry.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey entry(uninstallPrefix + name);
+        if (entry.status() != reference_checks::RegistryKey::NoError)
             context.addProblem(QStringLiteral("Obsolete RegKey"), root + name, root.chopped(1),
                                name, QString(), RegistryCategories::ApplicationInfo, true);
     }
@@ -120,8 +120,8 @@ void scanApplicationInfo(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::ApplicationInfo))
         return;
-    const RegistryKey root(uninstallRoot);
-    if (root.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey root(uninstallRoot);
+    if (root.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : root.childGroups()) {
         if (context.stopRequested())
@@ -141,15 +141,15 @@ void scanApplicationPaths(RegistryScanContext &context)
     constexpr int category = RegistryCategories::ApplicationPaths;
     if (!context.beginCategory(category))
         return;
-    const RegistryKey root(programPathRoot);
-    if (root.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey root(programPathRoot);
+    if (root.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : root.childGroups()) {
         if (context.stopRequested())
             return;
         const QString path = programPathPrefix + name;
-        const RegistryKey key(path);
-        if (key.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey key(path);
+        if (key.status() != reference_checks::RegistryKey::NoError)
             continue;
         context.showCurrentItem(path);
         context.requestRepaint();
@@ -163,11 +163,12 @@ void scanApplicationPaths(RegistryScanContext &context)
             continue;
         }
         if (!folders.isEmpty()) {
-            folders = expandEnvStrings(folders);
-            if (isInFolders(program, folders) || isInFolders(name, folders))
+            folders = reference_checks::expandEnvStrings(folders);
+            if (reference_checks::isInFolders(program, folders) ||
+                reference_checks::isInFolders(name, folders))
                 continue;
         }
-        if (!fileRefExists(program))
+        if (!reference_checks::fileRefExists(program))
             context.addProblem(QStringLiteral("Invalid File"), path, programPathRoot, name, program,
                                category, true);
     }
@@ -177,8 +178,8 @@ void scanInstaller(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::Installer))
         return;
-    const RegistryKey root(installerFolders);
-    if (root.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey root(installerFolders);
+    if (root.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : root.childKeys()) {
         if (context.stopRequested())
@@ -199,8 +200,8 @@ void scanSoftwareSetting(RegistryScanContext &context)
     for (const QString &rootPath : softwareRoots) {
         if (context.stopRequested())
             return;
-        const RegistryKey root(rootPath);
-        if (root.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey root(rootPath);
+        if (root.status() != reference_checks::RegistryKey::NoError)
             continue;
         for (const QString &name : root.childGroups()) {
             if (context.stopRequested())
@@ -209,8 +210,8 @@ void scanSoftwareSetting(RegistryScanContext &context)
             context.showCurrentItem(path);
             if (vendorKeysNotExamined.contains(name))
                 continue;
-            const RegistryKey key(path);
-            if (key.status() == RegistryKey::NoError && isEmptyKey(key))
+            const reference_checks::RegistryKey key(path);
+            if (key.status() == reference_checks::RegistryKey::NoError && isEmptyKey(key))
                 context.addProblem(QStringLiteral("No RegKey"), path, rootPath, name, QString(),
                                    RegistryCategories::SoftwareSetting, true);
         }

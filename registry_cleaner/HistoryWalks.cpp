@@ -40,8 +40,8 @@ bool isSchemeSubkey(const QString &name)
 // The sound files of one event's ".Current" and ".Modified" keys.
 void checkSoundEvent(RegistryScanContext &context, const QString &eventPath)
 {
-    const RegistryKey event(eventPath);
-    if (event.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey event(eventPath);
+    if (event.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : event.childGroups()) {
         if (context.stopRequested())
@@ -49,13 +49,13 @@ void checkSoundEvent(RegistryScanContext &context, const QString &eventPath)
         if (!isSchemeSubkey(name))
             continue;
         const QString path = joinKey(eventPath, name);
-        const RegistryKey scheme(path);
-        if (scheme.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey scheme(path);
+        if (scheme.status() != reference_checks::RegistryKey::NoError)
             continue;
         context.showCurrentItem(path);
         context.requestRepaint();
         const QString file = textValue(scheme, QString());
-        if (!file.isEmpty() && !fileRefExists(file))
+        if (!file.isEmpty() && !reference_checks::fileRefExists(file))
             context.addProblem(QCoreApplication::translate("RegistryWidgetPage", "Invalided File"),
                                path, eventPath, name, file, RegistryCategories::SoundEvents, true);
     }
@@ -66,16 +66,16 @@ void checkSoundEvent(RegistryScanContext &context, const QString &eventPath)
 void checkRecentDocuments(RegistryScanContext &context, const QString &path)
 {
     constexpr int category = RegistryCategories::HistoryList;
-    const RegistryKey key(path);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(path);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : key.childKeys()) {
         if (context.stopRequested())
             return;
         context.showCurrentItem(name);
-        if (!isAllDigits(name))
+        if (!reference_checks::isAllDigits(name))
             continue;
-        const QString recentFolder = specialFolderPath(csidlRecent);
+        const QString recentFolder = reference_checks::specialFolderPath(csidlRecent);
         if (recentFolder.isEmpty())
             return;
         const QString document = leadingText(key, name);
@@ -88,7 +88,8 @@ void checkRecentDocuments(RegistryScanContext &context, const QString &path)
         }
         QString target;
         QString arguments;
-        if (!fileRefExists(shortcut) || !shortcutTargetExists(shortcut, target, arguments))
+        if (!reference_checks::fileRefExists(shortcut) ||
+            !reference_checks::shortcutTargetExists(shortcut, target, arguments))
             context.addProblem(QStringLiteral("Invalid File"), joinKey(path, name), path, name,
                                shortcut, category, false);
     }
@@ -102,16 +103,16 @@ void scanSoundEvents(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::SoundEvents))
         return;
-    const RegistryKey root(soundSchemeRoot);
-    if (root.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey root(soundSchemeRoot);
+    if (root.status() != reference_checks::RegistryKey::NoError)
         return;
     // Schemes\Apps\<application>\<event>\.Current: the scheme keys lie under each event.
     for (const QString &application : root.childGroups()) {
         if (context.stopRequested())
             return;
         const QString applicationPath = joinKey(soundSchemeRoot, application);
-        const RegistryKey applicationKey(applicationPath);
-        if (applicationKey.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey applicationKey(applicationPath);
+        if (applicationKey.status() != reference_checks::RegistryKey::NoError)
             continue;
         for (const QString &event : applicationKey.childGroups()) {
             if (context.stopRequested())
@@ -125,17 +126,17 @@ void scanWindowsFonts(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::WindowsFonts))
         return;
-    const RegistryKey key(fontList);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(fontList);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return;
-    const QString fontsFolder = specialFolderPath(csidlFonts);
+    const QString fontsFolder = reference_checks::specialFolderPath(csidlFonts);
     if (fontsFolder.isEmpty())
         return;
     for (const QString &name : key.childKeys()) {
         if (context.stopRequested())
             return;
         const QString file = textValue(key, name);
-        if (file.isEmpty() || fileRefExists(file))
+        if (file.isEmpty() || reference_checks::fileRefExists(file))
             continue;
         const QString inFontsFolder = QStringLiteral("%1\\%2").arg(fontsFolder, file);
         context.showCurrentItem(inFontsFolder);
@@ -152,16 +153,17 @@ void scanHelpFiles(RegistryScanContext &context)
     for (const QString &list : helpLists) {
         if (context.stopRequested())
             return;
-        const RegistryKey key(list);
-        if (key.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey key(list);
+        if (key.status() != reference_checks::RegistryKey::NoError)
             continue;
         for (const QString &name : key.childKeys()) {
             if (context.stopRequested())
                 return;
             const QString folder = textValue(key, name);
             context.showCurrentItem(folder);
-            if (name.isEmpty() || folder.isEmpty() || fileRefExists(folder) ||
-                fileRefExists(name) || fileRefExists(QStringLiteral("%1\\%2").arg(folder, name)))
+            if (name.isEmpty() || folder.isEmpty() || reference_checks::fileRefExists(folder) ||
+                reference_checks::fileRefExists(name) ||
+                reference_checks::fileRefExists(QStringLiteral("%1\\%2").arg(folder, name)))
                 continue;
             context.addProblem(QStringLiteral("Invalid File"), joinKey(list, name), list, name,
                                folder, RegistryCategories::HelpFiles, false);
@@ -174,23 +176,23 @@ void scanHistoryList(RegistryScanContext &context)
     constexpr int category = RegistryCategories::HistoryList;
     if (!context.beginCategory(category))
         return;
-    const RegistryKey cache(programNameCache);
-    if (cache.status() == RegistryKey::NoError) {
+    const reference_checks::RegistryKey cache(programNameCache);
+    if (cache.status() == reference_checks::RegistryKey::NoError) {
         for (const QString &name : cache.childKeys()) {
             if (context.stopRequested())
                 return;
             context.showCurrentItem(name);
             if (name.startsWith(QLatin1Char('@')) || name == QLatin1StringView("LangID"))
                 continue;
-            if (!fileRefExists(name))
+            if (!reference_checks::fileRefExists(name))
                 context.addProblem(QStringLiteral("Invalid File"), joinKey(programNameCache, name),
                                    programNameCache, name, QString(), category, false);
         }
     }
     if (context.stopRequested())
         return;
-    const RegistryKey recent(recentDocumentsRoot);
-    if (recent.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey recent(recentDocumentsRoot);
+    if (recent.status() != reference_checks::RegistryKey::NoError)
         return;
     context.requestRepaint();
     checkRecentDocuments(context, recentDocumentsRoot);
@@ -199,7 +201,7 @@ void scanHistoryList(RegistryScanContext &context)
             return;
         context.showCurrentItem(type);
         const QString path = joinKey(recentDocumentsRoot, type);
-        if (RegistryKey(path).status() != RegistryKey::NoError)
+        if (reference_checks::RegistryKey(path).status() != reference_checks::RegistryKey::NoError)
             return;
         checkRecentDocuments(context, path);
     }

@@ -15,21 +15,22 @@ constexpr int mostLineBreaks = 5;
 // What deleting a problem's entry takes, as the registry's remove() of a name does it: the key
 // fixPath\fixName when the whole key goes; otherwise the value fixName and the subkey of the same
 // name; with an empty fixName, the key fixPath.
-QList<RegistryDeletion> deletionsFor(const ProblemRecord &record)
+QList<reference_checks::RegistryDeletion> deletionsFor(const ProblemRecord &record)
 {
     if (record.fixName.isEmpty())
-        return {RegistryDeletion::key(record.fixPath)};
+        return {reference_checks::RegistryDeletion::key(record.fixPath)};
     const QString subkey = record.fixPath + QLatin1Char('\\') + record.fixName;
     if (record.removeKey)
-        return {RegistryDeletion::key(subkey)};
-    return {RegistryDeletion::value(record.fixPath, record.fixName), RegistryDeletion::key(subkey)};
+        return {reference_checks::RegistryDeletion::key(subkey)};
+    return {reference_checks::RegistryDeletion::value(record.fixPath, record.fixName),
+            reference_checks::RegistryDeletion::key(subkey)};
 }
 
 // Deletions compare without regard to case, as key and value names do.
-QString deletionIdentity(const RegistryDeletion &deletion)
+QString deletionIdentity(const reference_checks::RegistryDeletion &deletion)
 {
-    return (deletion.kind == RegistryDeletion::Kind::Key ? QStringLiteral("K:")
-                                                         : QStringLiteral("V:")) +
+    return (deletion.kind == reference_checks::RegistryDeletion::Kind::Key ? QStringLiteral("K:")
+                                                                           : QStringLiteral("V:")) +
            deletion.keyPath.toCaseFolded() + QChar(u'\0') + deletion.valueName.toCaseFolded();
 }
 
@@ -175,14 +176,14 @@ RegistryFixOutcome RegistryCleaner::fix()
     // problems naming the same entry are backed up and deleted once.
     QList<qsizetype> chosen;
     QList<QList<qsizetype>> deletionsOfChosen;
-    QList<RegistryDeletion> deletions;
+    QList<reference_checks::RegistryDeletion> deletions;
     QHash<QString, qsizetype> positions;
     for (qsizetype index = m_problems.size() - 1; index >= 0; --index) {
         const ProblemRecord &record = m_problems.at(index);
         if (!record.checked)
             continue;
         QList<qsizetype> own;
-        for (const RegistryDeletion &deletion : deletionsFor(record)) {
+        for (const reference_checks::RegistryDeletion &deletion : deletionsFor(record)) {
             const QString identity = deletionIdentity(deletion);
             auto found = positions.constFind(identity);
             if (found == positions.constEnd()) {
@@ -203,9 +204,9 @@ RegistryFixOutcome RegistryCleaner::fix()
     // through a link, say) is taken out and the rest tried again, so that one entry the store
     // will not delete does not keep every other problem from being fixed.
     QHash<qsizetype, QString> refused;
-    QList<RegistryDeletionResult> results(deletions.size());
+    QList<reference_checks::RegistryDeletionResult> results(deletions.size());
     for (;;) {
-        QList<RegistryDeletion> batch;
+        QList<reference_checks::RegistryDeletion> batch;
         QList<qsizetype> positionOf;
         for (qsizetype position = 0; position < deletions.size(); ++position) {
             if (!refused.contains(position)) {
@@ -213,8 +214,8 @@ RegistryFixOutcome RegistryCleaner::fix()
                 positionOf.append(position);
             }
         }
-        const RegistryDeletionOutcome deleted =
-                deleteWithBackup(batch, QStringLiteral("registry-fix"));
+        const reference_checks::RegistryDeletionOutcome deleted =
+                reference_checks::deleteWithBackup(batch, QStringLiteral("registry-fix"));
         if (deleted.failure.isEmpty()) {
             outcome.backupFile = deleted.backupFile;
             for (qsizetype i = 0; i < deleted.results.size(); ++i)
@@ -245,7 +246,7 @@ RegistryFixOutcome RegistryCleaner::fix()
     for (qsizetype i = 0; i < chosen.size(); ++i) {
         QString reason;
         for (const qsizetype position : deletionsOfChosen.at(i)) {
-            const RegistryDeletionResult &result = results.at(position);
+            const reference_checks::RegistryDeletionResult &result = results.at(position);
             if (!result.gone && reason.isEmpty())
                 reason = result.problem.isEmpty() ? QStringLiteral("it is still there")
                                                   : result.problem;

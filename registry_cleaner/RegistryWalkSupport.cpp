@@ -9,7 +9,7 @@
 
 namespace RegistryWalkSupport {
 
-QString textValue(const RegistryKey &key, const QString &name)
+QString textValue(const reference_checks::RegistryKey &key, const QString &name)
 {
     const QVariant value = key.value(name);
     if (value.typeId() == QMetaType::QString)
@@ -21,12 +21,12 @@ QString textValue(const RegistryKey &key, const QString &name)
     return {};
 }
 
-int numberValue(const RegistryKey &key, const QString &name)
+int numberValue(const reference_checks::RegistryKey &key, const QString &name)
 {
     return key.value(name, 0).toInt();
 }
 
-QString leadingText(const RegistryKey &key, const QString &name)
+QString leadingText(const reference_checks::RegistryKey &key, const QString &name)
 {
     const QVariant value = key.value(name);
     if (value.typeId() != QMetaType::QByteArray)
@@ -43,7 +43,7 @@ QString leadingText(const RegistryKey &key, const QString &name)
     return text;
 }
 
-bool isEmptyKey(const RegistryKey &key)
+bool isEmptyKey(const reference_checks::RegistryKey &key)
 {
     return key.childGroups().isEmpty() && key.childKeys().isEmpty();
 }

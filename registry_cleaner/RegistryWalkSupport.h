@@ -9,19 +9,19 @@ namespace RegistryWalkSupport {
 
 // A value read as text: the text of a string value (the first string of a list); "" when the
 // value is missing or holds no text.
-QString textValue(const RegistryKey &key, const QString &name);
+QString textValue(const reference_checks::RegistryKey &key, const QString &name);
 
 // A value read as a number: the number of a DWORD or QWORD value, or of a string that reads as
 // one; 0 otherwise.
-int numberValue(const RegistryKey &key, const QString &name);
+int numberValue(const reference_checks::RegistryKey &key, const QString &name);
 
 // The text with which a value's data begins, up to its first NUL: string values as textValue(),
 // binary data read as UTF-16 (the recent-documents lists keep the document's name so, followed by
 // a shell item).
-QString leadingText(const RegistryKey &key, const QString &name);
+QString leadingText(const reference_checks::RegistryKey &key, const QString &name);
 
 // True when the key has neither subkeys nor values (a default value that is set is a value).
-bool isEmptyKey(const RegistryKey &key);
+bool isEmptyKey(const reference_checks::RegistryKey &key);
 
 // Whether a file or folder is at a Windows path of the machine (no search, no expansion).
 bool pathExists(const QString &windowsPath);

@@ -256,7 +256,7 @@ void RegistryWidgetPage::repaintRequested()
     post(m_workerRun, [this] { update(); });
     // The pause lets the user-interface thread show the text before the next one comes.
     if (!m_engine.stopRequested())
-        sleepMs(progressPauseMs);
+        reference_checks::sleepMs(progressPauseMs);
 }
 
 void RegistryWidgetPage::problemAdded(qsizetype index, const ProblemRecord &record)

@@ -24,8 +24,9 @@ bool commandStartsSomething(const QString &command)
 {
     QString file;
     QString arguments;
-    return fileRefExists(command) || commandTargetExists(command, file, arguments) ||
-           splitCommandLine(command, file, arguments);
+    return reference_checks::fileRefExists(command) ||
+           reference_checks::commandTargetExists(command, file, arguments) ||
+           reference_checks::splitCommandLine(command, file, arguments);
 }
 
 } // namespace
@@ -36,12 +37,12 @@ void scanStartup(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::Startup))
         return;
-    for (const QString &runKey : startupRunKeys()) {
+    for (const QString &runKey : reference_checks::startupRunKeys()) {
         if (context.stopRequested())
             return;
         context.showCurrentItem(runKey);
-        const RegistryKey key(runKey);
-        if (key.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey key(runKey);
+        if (key.status() != reference_checks::RegistryKey::NoError)
             continue;
         for (const QString &name : key.childKeys()) {
             if (context.stopRequested())
@@ -62,8 +63,8 @@ void scanSystemDrivers(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::SystemDrivers))
         return;
-    const RegistryKey key(driverList);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(driverList);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : key.childKeys()) {
         if (context.stopRequested())
@@ -71,7 +72,7 @@ void scanSystemDrivers(RegistryScanContext &context)
         const QString path = joinKey(driverList, name);
         context.showCurrentItem(path);
         const QString file = textValue(key, name);
-        if (!file.isEmpty() && !fileRefExists(file))
+        if (!file.isEmpty() && !reference_checks::fileRefExists(file))
             context.addProblem(QStringLiteral("Invalid File"), path, driverList, name, file,
                                RegistryCategories::SystemDrivers, false);
     }
@@ -81,14 +82,14 @@ void scanMissingSharedDlls(RegistryScanContext &context)
 {
     if (!context.beginCategory(RegistryCategories::MissingSharedDlls))
         return;
-    const RegistryKey key(sharedLibraryList);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(sharedLibraryList);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return;
     for (const QString &name : key.childKeys()) {
         if (context.stopRequested())
             return;
         context.showCurrentItem(name);
-        if (!name.isEmpty() && !fileRefExists(name))
+        if (!name.isEmpty() && !reference_checks::fileRefExists(name))
             context.addProblem(QStringLiteral("Invalid File"), joinKey(sharedLibraryList, name),
                                sharedLibraryList, name, QString(),
                                RegistryCategories::MissingSharedDlls, false);

@@ -30,7 +30,7 @@ void waitForRegistryServer(const platform::Machine &machine)
 {
     const auto deadline = std::chrono::steady_clock::now() + registryServerWait;
     while (registryServerRunning(machine) && std::chrono::steady_clock::now() < deadline)
-        sleepMs(registryServerPollMs);
+        reference_checks::sleepMs(registryServerPollMs);
 }
 
 } // namespace
@@ -48,29 +48,32 @@ void InstalledProgramList::load()
 {
     m_programs.clear();
     for (const QString &placePath : uninstallKeyPaths()) {
-        const RegistryKey place(placePath);
-        if (place.status() != RegistryKey::NoError)
+        const reference_checks::RegistryKey place(placePath);
+        if (place.status() != reference_checks::RegistryKey::NoError)
             continue;
         for (const QString &name : place.childGroups()) {
             const QString keyPath = placePath + QLatin1Char('\\') + name;
             // An entry deleted since the listing is left out.
-            if (RegistryKey(keyPath).status() != RegistryKey::NoError)
+            if (reference_checks::RegistryKey(keyPath).status() !=
+                reference_checks::RegistryKey::NoError)
                 continue;
-            m_programs.push_back(readInstalledProgram(keyPath));
+            m_programs.push_back(reference_checks::readInstalledProgram(keyPath));
         }
     }
 }
 
-bool InstalledProgramList::isListed(const InstalledProgram &program, const QString &filter)
+bool InstalledProgramList::isListed(const reference_checks::InstalledProgram &program,
+                                    const QString &filter)
 {
     if (program.displayName.isEmpty())
         return false;
     return filter.isEmpty() || program.displayName.contains(filter, Qt::CaseInsensitive);
 }
 
-std::vector<InstalledProgram *> InstalledProgramList::listed(const QString &filter) const
+std::vector<reference_checks::InstalledProgram *>
+InstalledProgramList::listed(const QString &filter) const
 {
-    std::vector<InstalledProgram *> result;
+    std::vector<reference_checks::InstalledProgram *> result;
     for (const auto &program : m_programs) {
         if (isListed(*program, filter))
             result.push_back(program.get());
@@ -78,8 +81,9 @@ std::vector<InstalledProgram *> InstalledProgramList::listed(const QString &filt
     return result;
 }
 
-InstalledProgramList::Match InstalledProgramList::find(const QString &keyOrName,
-                                                       InstalledProgram *&program) const
+InstalledProgramList::Match
+InstalledProgramList::find(const QString &keyOrName,
+                           reference_checks::InstalledProgram *&program) const
 {
     program = nullptr;
     if (keyOrName.contains(QLatin1Char('\\'))) {
@@ -106,21 +110,22 @@ InstalledProgramList::Match InstalledProgramList::find(const QString &keyOrName,
     return program ? Match::Found : Match::NotFound;
 }
 
-qint64 InstalledProgramList::sizeInBytes(const InstalledProgram &program)
+qint64 InstalledProgramList::sizeInBytes(const reference_checks::InstalledProgram &program)
 {
     // The registry keeps the size as an unsigned 32-bit count of kilobytes.
     return static_cast<qint64>(static_cast<quint32>(program.estimatedSize)) * 1024;
 }
 
-QString InstalledProgramList::sizeText(const InstalledProgram &program)
+QString InstalledProgramList::sizeText(const reference_checks::InstalledProgram &program)
 {
     const qint64 bytes = sizeInBytes(program);
-    return bytes == 0 ? QString() : formatSizeText(bytes);
+    return bytes == 0 ? QString() : reference_checks::formatSizeText(bytes);
 }
 
-ProgramActionOutcome InstalledProgramList::uninstall(const InstalledProgram &program)
+ProgramActionOutcome
+InstalledProgramList::uninstall(const reference_checks::InstalledProgram &program)
 {
-    UninstallLaunch launch;
+    reference_checks::UninstallLaunch launch;
     ProgramActionOutcome outcome;
     if (!program.uninstallLaunch(launch)) {
         // Nothing to run: the entry is cleared instead.
@@ -150,9 +155,10 @@ ProgramActionOutcome InstalledProgramList::uninstall(const InstalledProgram &pro
     return outcome;
 }
 
-ProgramActionOutcome InstalledProgramList::removeEntry(const InstalledProgram &program)
+ProgramActionOutcome
+InstalledProgramList::removeEntry(const reference_checks::InstalledProgram &program)
 {
-    RegistryDeletionOutcome deletion;
+    reference_checks::RegistryDeletionOutcome deletion;
     ProgramActionOutcome outcome;
     outcome.done = program.removeUninstallEntry(&deletion);
     outcome.entryDeleted = outcome.done;

@@ -35,7 +35,7 @@ struct ProgramActionOutcome
 class InstalledProgramList final
 {
 public:
-    using Programs = std::vector<std::unique_ptr<InstalledProgram>>;
+    using Programs = std::vector<std::unique_ptr<reference_checks::InstalledProgram>>;
 
     // The keys whose subkeys are uninstall entries, in the order they are read.
     static QStringList uninstallKeyPaths();
@@ -54,28 +54,28 @@ public:
     // The records a list shows for a search text, in reading order: those with a display name
     // that contains the text in any letter case (every one with a display name for an empty
     // text). Entries without a display name are never shown, whatever else they hold.
-    std::vector<InstalledProgram *> listed(const QString &filter) const;
-    static bool isListed(const InstalledProgram &program, const QString &filter);
+    std::vector<reference_checks::InstalledProgram *> listed(const QString &filter) const;
+    static bool isListed(const reference_checks::InstalledProgram &program, const QString &filter);
 
     enum class Match { Found, NotFound, Ambiguous };
     // The record of an entry named by its full key path (in any letter case, short hive names
     // allowed) or by its key name where only one entry has that name.
-    Match find(const QString &keyOrName, InstalledProgram *&program) const;
+    Match find(const QString &keyOrName, reference_checks::InstalledProgram *&program) const;
 
     // The program's estimated size in bytes; 0 when unknown. 64-bit, so sizes of 2 GB and more
     // are right.
-    static qint64 sizeInBytes(const InstalledProgram &program);
+    static qint64 sizeInBytes(const reference_checks::InstalledProgram &program);
     // The size text of a list row: empty when the size is unknown.
-    static QString sizeText(const InstalledProgram &program);
+    static QString sizeText(const reference_checks::InstalledProgram &program);
 
     // Runs the entry's uninstaller through Wine and waits until it ends. An entry without an
     // uninstall command is cleared instead (after a backup). A command that cannot be started
     // leaves the entry as it is and says why. Blocks the calling thread; safe on a worker thread
     // while nothing else uses the record.
-    static ProgramActionOutcome uninstall(const InstalledProgram &program);
+    static ProgramActionOutcome uninstall(const reference_checks::InstalledProgram &program);
 
     // Deletes the entry's key with everything below it, after a verified backup.
-    static ProgramActionOutcome removeEntry(const InstalledProgram &program);
+    static ProgramActionOutcome removeEntry(const reference_checks::InstalledProgram &program);
 
 private:
     Programs m_programs;

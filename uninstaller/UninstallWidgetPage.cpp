@@ -111,7 +111,7 @@ void UninstallWidgetPage::AddtoTreeByInfoList(const QString &strFilter)
     const InstalledProgramList::Programs &programs = m_programs.programs();
     QList<QTreeWidgetItem *> rows;
     for (std::size_t index = 0; index < programs.size(); ++index) {
-        const InstalledProgram &program = *programs[index];
+        const reference_checks::InstalledProgram &program = *programs[index];
         if (!InstalledProgramList::isListed(program, strFilter))
             continue;
         auto *row = new ProgramRow(QStringList{program.displayName, program.publisher,
@@ -130,7 +130,7 @@ void UninstallWidgetPage::slotchange(const QString &str)
     AddtoTreeByInfoList(str);
 }
 
-InstalledProgram *UninstallWidgetPage::selectedProgram() const
+reference_checks::InstalledProgram *UninstallWidgetPage::selectedProgram() const
 {
     const QTreeWidget *tree = m_ui->treeWidget;
     for (int position = 0; position < tree->topLevelItemCount(); ++position) {
@@ -158,7 +158,7 @@ void UninstallWidgetPage::on_uninstall()
     if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to uninstall the "
                 "program?<br/><br/><br/><br/></p>")))
         return;
-    const InstalledProgram *program = selectedProgram();
+    const reference_checks::InstalledProgram *program = selectedProgram();
     if (!program)
         return;
 
@@ -200,7 +200,7 @@ void UninstallWidgetPage::on_remove()
     if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to remove the registry "
                 "info?<br/><br/><br/><br/></p>")))
         return;
-    const InstalledProgram *program = selectedProgram();
+    const reference_checks::InstalledProgram *program = selectedProgram();
     if (!program)
         return;
     const ProgramActionOutcome outcome = InstalledProgramList::removeEntry(*program);

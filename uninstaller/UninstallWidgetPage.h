@@ -41,7 +41,7 @@ public:
     void setReport(Report report);
 
     // The record the selected row stands for; null when no row is selected.
-    InstalledProgram *selectedProgram() const;
+    reference_checks::InstalledProgram *selectedProgram() const;
 
     // True while an uninstaller started from the page has not ended.
     bool uninstallerRunning() const { return m_worker != nullptr; }

@@ -50,14 +50,14 @@ std::string plugInFolder()
 QString sizeText(quint64 bytes)
 {
     constexpr auto largest = static_cast<quint64>(std::numeric_limits<qint64>::max());
-    return formatSizeText(static_cast<qint64>(std::min(bytes, largest)));
+    return reference_checks::formatSizeText(static_cast<qint64>(std::min(bytes, largest)));
 }
 
 // How the ascending test reads a Number or Size cell.
 double cellValue(const QString &text)
 {
     if (text.endsWith(QLatin1Char('B')))
-        return sizeTextToBytes(text);
+        return reference_checks::sizeTextToBytes(text);
     return text.toDouble();
 }
 
@@ -428,7 +428,7 @@ void DiskWidgetPage::showProgress(const DiskJob &job, unsigned run, const QStrin
     post(run, [this, text] { m_ui->processBar->setText(text); });
     post(run, [this] { update(); });
     if (!job.stopRequested())
-        sleepMs(progressPauseMs);
+        reference_checks::sleepMs(progressPauseMs);
 }
 
 void DiskWidgetPage::post(unsigned run, std::function<void()> change)
@@ -505,7 +505,8 @@ void DiskWidgetPage::sortRowsByNumberOrSize(int column)
 
     const auto key = [column](const QTreeWidgetItem *row) -> double {
         const QString text = row->text(column);
-        return column == 1 ? static_cast<double>(text.toULongLong()) : sizeTextToBytes(text);
+        return column == 1 ? static_cast<double>(text.toULongLong())
+                           : reference_checks::sizeTextToBytes(text);
     };
     // Taken out and put back whole, a row keeps its name, number, size and check box together.
     QList<QTreeWidgetItem *> rows = list->invisibleRootItem()->takeChildren();

@@ -51,7 +51,7 @@ const StartupEntry *findEntry(const StartupSection &section, const QString &name
 
 QString readOnlyReason()
 {
-    return registryReadOnlyReason(platform::Machine::current().registry());
+    return reference_checks::registryReadOnlyReason(platform::Machine::current().registry());
 }
 
 // Stores a command text in a value of an existing run key, keeping an expandable value
@@ -92,15 +92,15 @@ StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const 
 
 QStringList StartupCatalogue::runKeySections()
 {
-    return startupRunKeys();
+    return reference_checks::startupRunKeys();
 }
 
 QStringList StartupCatalogue::folderSections()
 {
     if (!platform::Machine::hasCurrent())
         return {QString(), QString()};
-    return {specialFolderPath(platform::csidl::Startup),
-            specialFolderPath(platform::csidl::CommonStartup)};
+    return {reference_checks::specialFolderPath(platform::csidl::Startup),
+            reference_checks::specialFolderPath(platform::csidl::CommonStartup)};
 }
 
 QList<StartupSection> StartupCatalogue::load()
@@ -121,8 +121,8 @@ StartupSection StartupCatalogue::loadRunKeySection(const QString &keyPath)
     StartupSection section{Kind::RunKey, keyPath, {}};
     if (keyPath.isEmpty() || !platform::Machine::hasCurrent())
         return section;
-    const RegistryKey key(keyPath);
-    if (key.status() != RegistryKey::NoError)
+    const reference_checks::RegistryKey key(keyPath);
+    if (key.status() != reference_checks::RegistryKey::NoError)
         return section;
     for (const QString &name : key.childKeys()) {
         // Only string values hold command lines; the bytes of other types are no text.
@@ -134,8 +134,10 @@ StartupSection StartupCatalogue::loadRunKeySection(const QString &keyPath)
             continue;
         QString path;
         QString args;
-        if (!commandTargetExists(command, path, args, ResultCase::AsWritten) &&
-            !splitCommandLine(command, path, args, ResultCase::AsWritten))
+        if (!reference_checks::commandTargetExists(command, path, args,
+                                                   reference_checks::ResultCase::AsWritten) &&
+            !reference_checks::splitCommandLine(command, path, args,
+                                                reference_checks::ResultCase::AsWritten))
             continue;
         if (isHiddenName(name, Kind::RunKey))
             continue;
@@ -159,7 +161,7 @@ StartupSection StartupCatalogue::loadFolderSection(const QString &folderPath)
             continue;
         QString target;
         QString args;
-        if (!shortcutTargetExists(joinPath(folderPath, name), target, args))
+        if (!reference_checks::shortcutTargetExists(joinPath(folderPath, name), target, args))
             continue;
         if (isHiddenName(name, Kind::Folder))
             continue;
@@ -237,7 +239,7 @@ StartupOutcome StartupCatalogue::edit(const QString &section, const QString &nam
     std::optional<platform::ShellLink> link = links.read(linkPath);
     if (!link)
         return outcome(Status::Failed, QStringLiteral("the link cannot be read"));
-    link->targetPath = toU16(unquotePath(path.trimmed()));
+    link->targetPath = toU16(reference_checks::unquotePath(path.trimmed()));
     link->arguments = toU16(args);
     if (!links.write(linkPath, *link))
         return outcome(Status::Failed,
@@ -266,8 +268,9 @@ StartupOutcome StartupCatalogue::remove(const QString &section, const QString &n
     const QString reason = readOnlyReason();
     if (!reason.isEmpty())
         return outcome(Status::ReadOnly, reason);
-    const RegistryDeletionOutcome deleted = deleteWithBackup(
-            {RegistryDeletion::value(found->text, entry->name)}, QStringLiteral("startup"));
+    const reference_checks::RegistryDeletionOutcome deleted = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::value(found->text, entry->name)},
+            QStringLiteral("startup"));
     if (!deleted.failure.isEmpty())
         return outcome(Status::BackupFailed, deleted.failure);
     if (!deleted.allGone())

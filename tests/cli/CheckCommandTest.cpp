@@ -118,8 +118,8 @@ TEST_F(CheckCommand, BackupsAreListedAndRestored)
     EXPECT_TRUE(json(empty).value("backups").toArray().isEmpty());
 
     // The machine the command line opened is current now.
-    const RegistryDeletionOutcome outcome =
-            deleteWithBackup({RegistryDeletion::value(runKey, "Tool")}, "startup");
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::value(runKey, "Tool")}, "startup");
     ASSERT_TRUE(outcome.allGone()) << outcome.failure.toStdString();
 
     const Result listed = run({"registry", "backups"});
@@ -130,7 +130,7 @@ TEST_F(CheckCommand, BackupsAreListedAndRestored)
 
     const Result restored = run({"registry", "restore", name});
     EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
-    EXPECT_EQ(RegistryKey(runKey).value("Tool").toString(), "c:\\tool.exe /min");
+    EXPECT_EQ(reference_checks::RegistryKey(runKey).value("Tool").toString(), "c:\\tool.exe /min");
 
     EXPECT_EQ(run({"registry", "restore", m_dataHome.filePath("missing.reg")}).status, 1);
     EXPECT_EQ(run({"registry", "restore"}).status, 2);

@@ -61,7 +61,7 @@ QString browserLines(const QString &format)
     for (const char *title :
          {"Firefox Cache", "Firefox Cookies", "Firefox History", "Internet Explorer Cache",
           "Internet Explorer History", "Internet Explorer Cookies"})
-        text += format.arg(title, formatSizeText(0));
+        text += format.arg(title, reference_checks::formatSizeText(0));
     return text;
 }
 
@@ -190,10 +190,11 @@ TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
     // The items of the entries checked at start, under the entries' names.
     EXPECT_EQ(all.out, "Temporary Files: 2 found, 1.5 KB\n"
                        "Empty Recycle Bin: 1 found, " +
-                               formatSizeText(10) +
+                               reference_checks::formatSizeText(10) +
                                "\n"
                                "Recent Documents: 1 found, " +
-                               formatSizeText(3) + "\n" + browserLines("%1: 0 found, %2\n"));
+                               reference_checks::formatSizeText(3) + "\n" +
+                               browserLines("%1: 0 found, %2\n"));
     expectUnchanged();
 }
 
@@ -249,10 +250,12 @@ TEST_F(DiskCommand, CleanRemovesAndSaysWhatWent)
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
                           "Recycle Bin: 1 removed, " +
-                                  formatSizeText(10) + " (1 found, " + formatSizeText(10) +
+                                  reference_checks::formatSizeText(10) + " (1 found, " +
+                                  reference_checks::formatSizeText(10) +
                                   ")\n"
                                   "Recent Documents: 1 removed, " +
-                                  formatSizeText(3) + " (1 found, " + formatSizeText(3) + ")\n" +
+                                  reference_checks::formatSizeText(3) + " (1 found, " +
+                                  reference_checks::formatSizeText(3) + ")\n" +
                                   browserLines("%1: 0 removed, %2 (0 found, %2)\n"));
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/a.tmp")));
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/b.tmp")));
@@ -277,7 +280,7 @@ TEST_F(DiskCommand, CleanOnlyTheNamedItemsAsJson)
     // The read-only file stays, and is not counted as removed.
     EXPECT_EQ(temporary.value("removed").toInteger(), 1);
     EXPECT_EQ(temporary.value("removedBytes").toInteger(), 512);
-    EXPECT_EQ(temporary.value("removedSize").toString(), formatSizeText(512));
+    EXPECT_EQ(temporary.value("removedSize").toString(), reference_checks::formatSizeText(512));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(temp() + "/b.tmp")));
     EXPECT_TRUE(TestPrefix::exists(trash() + "/files/old.txt"));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));
@@ -333,7 +336,7 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_EQ(text.out, "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, " +
-                                formatSizeText(10) + "\n");
+                                reference_checks::formatSizeText(10) + "\n");
 
     const Result json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();

@@ -81,7 +81,8 @@ protected:
 
     static bool keyExists(const QString &path)
     {
-        return RegistryKey(path).status() == RegistryKey::NoError;
+        return reference_checks::RegistryKey(path).status() ==
+               reference_checks::RegistryKey::NoError;
     }
 
     QTemporaryDir m_dataHome;
@@ -91,7 +92,8 @@ protected:
 
 TEST_F(InstalledProgramTest, ReadsEveryFieldOfAnEntry)
 {
-    const std::unique_ptr<InstalledProgram> program = readInstalledProgram(machineEntries + "Full");
+    const std::unique_ptr<reference_checks::InstalledProgram> program =
+            reference_checks::readInstalledProgram(machineEntries + "Full");
     EXPECT_EQ(program->keyName, "Full");
     EXPECT_EQ(program->keyPath, machineEntries + "Full");
     EXPECT_EQ(program->displayName, "Full App");
@@ -118,45 +120,46 @@ TEST_F(InstalledProgramTest, ReadsEveryFieldOfAnEntry)
     EXPECT_TRUE(program->hasUninstallCommand());
     EXPECT_FALSE(program->usesWindowsInstaller());
 
-    const InstalledProgram empty(machineEntries + "Empty");
+    const reference_checks::InstalledProgram empty(machineEntries + "Empty");
     EXPECT_EQ(empty.displayName, "");
     EXPECT_EQ(empty.publisher, "Nobody");
     EXPECT_FALSE(empty.hasUninstallCommand());
 
-    const InstalledProgram missing(machineEntries + "Missing");
+    const reference_checks::InstalledProgram missing(machineEntries + "Missing");
     EXPECT_EQ(missing.keyName, "Missing");
     EXPECT_EQ(missing.displayName, "");
     EXPECT_EQ(missing.estimatedSize, 0);
 
-    EXPECT_EQ(InstalledProgram(userEntries + "Shared").displayName, "User copy");
-    EXPECT_EQ(InstalledProgram(wow64Entries + "Shared").displayName, "32-bit copy");
+    EXPECT_EQ(reference_checks::InstalledProgram(userEntries + "Shared").displayName, "User copy");
+    EXPECT_EQ(reference_checks::InstalledProgram(wow64Entries + "Shared").displayName,
+              "32-bit copy");
 }
 
 TEST_F(InstalledProgramTest, RemovesExactlyItsOwnKeyAfterABackup)
 {
-    const InstalledProgram user(userEntries + "Shared");
-    RegistryDeletionOutcome outcome;
+    const reference_checks::InstalledProgram user(userEntries + "Shared");
+    reference_checks::RegistryDeletionOutcome outcome;
     EXPECT_TRUE(user.removeUninstallEntry(&outcome));
     EXPECT_TRUE(QFileInfo(outcome.backupFile).isFile());
     EXPECT_FALSE(keyExists(userEntries + "Shared"));
     EXPECT_TRUE(keyExists(machineEntries + "Shared"));
     EXPECT_TRUE(keyExists(wow64Entries + "Shared"));
 
-    EXPECT_TRUE(InstalledProgram(wow64Entries + "Shared").removeUninstallEntry());
+    EXPECT_TRUE(reference_checks::InstalledProgram(wow64Entries + "Shared").removeUninstallEntry());
     EXPECT_FALSE(keyExists(wow64Entries + "Shared"));
     EXPECT_TRUE(keyExists(machineEntries + "Shared"));
 
     // Gone already: nothing to remove.
     EXPECT_FALSE(user.removeUninstallEntry());
-    EXPECT_EQ(listRegistryBackups().size(), 2);
+    EXPECT_EQ(reference_checks::listRegistryBackups().size(), 2);
 }
 
 TEST_F(InstalledProgramTest, AnEntryWithoutCommandsIsRemovedInsteadOfRun)
 {
-    const InstalledProgram empty(machineEntries + "Empty");
+    const reference_checks::InstalledProgram empty(machineEntries + "Empty");
     EXPECT_FALSE(empty.runUninstaller());
     EXPECT_FALSE(keyExists(machineEntries + "Empty"));
-    EXPECT_EQ(listRegistryBackups().size(), 1);
+    EXPECT_EQ(reference_checks::listRegistryBackups().size(), 1);
 }
 
 struct LaunchCase
@@ -190,13 +193,13 @@ TEST_F(InstalledProgramTest, LaunchesAsWindowsWould)
             {"", "c:\\app\\u.exe   /quiet", 0, false, "c:\\app\\u.exe", {"/quiet"}},
     };
     for (const LaunchCase &test : cases) {
-        InstalledProgram program(machineEntries + "Missing");
+        reference_checks::InstalledProgram program(machineEntries + "Missing");
         program.uninstallString = test.uninstallString;
         program.quietUninstallString = test.quietUninstallString;
         program.windowsInstaller = test.windowsInstaller;
         EXPECT_EQ(program.usesWindowsInstaller(), test.usesInstaller)
                 << test.uninstallString.toStdString();
-        UninstallLaunch launch;
+        reference_checks::UninstallLaunch launch;
         ASSERT_TRUE(program.uninstallLaunch(launch));
         EXPECT_EQ(launch.program.toLower(), test.program.toLower())
                 << test.uninstallString.toStdString();
@@ -206,13 +209,15 @@ TEST_F(InstalledProgramTest, LaunchesAsWindowsWould)
 
 TEST_F(InstalledProgramTest, ClassKeysAreFoundInAnyOfTheThreeViews)
 {
-    EXPECT_TRUE(clsidKeyExists("{11111111-0000-0000-0000-000000000001}"));
-    EXPECT_TRUE(clsidKeyExists(QString("{11111111-0000-0000-0000-000000000001}").toLower()));
-    EXPECT_FALSE(clsidKeyExists("{11111111-0000-0000-0000-000000000009}"));
-    EXPECT_TRUE(progIdKeyExists("vendor.doc"));
-    EXPECT_FALSE(progIdKeyExists("Vendor.Missing"));
-    EXPECT_TRUE(appIdKeyExists("USER.EXE")); // only under HKEY_CURRENT_USER\Software\Classes
-    EXPECT_FALSE(appIdKeyExists("other.exe"));
+    EXPECT_TRUE(reference_checks::clsidKeyExists("{11111111-0000-0000-0000-000000000001}"));
+    EXPECT_TRUE(reference_checks::clsidKeyExists(
+            QString("{11111111-0000-0000-0000-000000000001}").toLower()));
+    EXPECT_FALSE(reference_checks::clsidKeyExists("{11111111-0000-0000-0000-000000000009}"));
+    EXPECT_TRUE(reference_checks::progIdKeyExists("vendor.doc"));
+    EXPECT_FALSE(reference_checks::progIdKeyExists("Vendor.Missing"));
+    EXPECT_TRUE(reference_checks::appIdKeyExists(
+            "USER.EXE")); // only under HKEY_CURRENT_USER\Software\Classes
+    EXPECT_FALSE(reference_checks::appIdKeyExists("other.exe"));
 }
 
 } // namespace

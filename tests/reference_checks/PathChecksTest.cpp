@@ -88,22 +88,26 @@ TEST_F(PathChecksTest, FileReferences)
             {"c:\\program files\\app dir\\app.exe /s", false},
     };
     for (const RefCase &test : cases)
-        EXPECT_EQ(fileRefExists(QString::fromUtf8(test.ref)), test.present) << test.ref;
+        EXPECT_EQ(reference_checks::fileRefExists(QString::fromUtf8(test.ref)), test.present)
+                << test.ref;
 }
 
 TEST_F(PathChecksTest, FileFindingsSayWhy)
 {
-    EXPECT_EQ(findFileRef("q:\\x.exe").verdict, FileRefFinding::DriveMissing);
-    EXPECT_EQ(findFileRef("c:\\a<b").verdict, FileRefFinding::InvalidCharacters);
-    EXPECT_EQ(findFileRef("  ").verdict, FileRefFinding::Empty);
+    EXPECT_EQ(reference_checks::findFileRef("q:\\x.exe").verdict,
+              reference_checks::FileRefFinding::DriveMissing);
+    EXPECT_EQ(reference_checks::findFileRef("c:\\a<b").verdict,
+              reference_checks::FileRefFinding::InvalidCharacters);
+    EXPECT_EQ(reference_checks::findFileRef("  ").verdict, reference_checks::FileRefFinding::Empty);
 
-    const FileRefFinding onPath = findFileRef("Notepad.EXE");
-    EXPECT_EQ(onPath.verdict, FileRefFinding::FoundOnSearchPath);
+    const reference_checks::FileRefFinding onPath = reference_checks::findFileRef("Notepad.EXE");
+    EXPECT_EQ(onPath.verdict, reference_checks::FileRefFinding::FoundOnSearchPath);
     EXPECT_EQ(onPath.normalized, "notepad.exe");
     EXPECT_EQ(onPath.found.toLower(), "c:\\windows\\notepad.exe");
 
-    const FileRefFinding quoted = findFileRef("\"%SystemRoot%\\Notepad.exe\"");
-    EXPECT_EQ(quoted.verdict, FileRefFinding::Found);
+    const reference_checks::FileRefFinding quoted =
+            reference_checks::findFileRef("\"%SystemRoot%\\Notepad.exe\"");
+    EXPECT_EQ(quoted.verdict, reference_checks::FileRefFinding::Found);
     EXPECT_EQ(quoted.found.toLower(), "c:\\windows\\notepad.exe");
 }
 
@@ -125,13 +129,14 @@ TEST_F(PathChecksTest, FolderReferences)
             {"relative", false},
     };
     for (const RefCase &test : cases)
-        EXPECT_EQ(folderRefExists(QString::fromUtf8(test.ref)), test.present) << test.ref;
+        EXPECT_EQ(reference_checks::folderRefExists(QString::fromUtf8(test.ref)), test.present)
+                << test.ref;
 }
 
 struct SplitCase
 {
     const char *command;
-    ResultCase resultCase;
+    reference_checks::ResultCase resultCase;
     bool result;
     const char *file;
     const char *args;
@@ -139,7 +144,8 @@ struct SplitCase
 
 void PrintTo(const SplitCase &test, std::ostream *out)
 {
-    *out << test.command << (test.resultCase == ResultCase::Lower ? " (lower)" : " (as written)");
+    *out << test.command
+         << (test.resultCase == reference_checks::ResultCase::Lower ? " (lower)" : " (as written)");
 }
 
 class CommandTargetTest : public PathChecksTest, public testing::WithParamInterface<SplitCase>
@@ -150,7 +156,8 @@ TEST_P(CommandTargetTest, SplitsAtTheFirstBlankOutsideQuotes)
     const SplitCase &test = GetParam();
     QString file = "old";
     QString args = "old";
-    EXPECT_EQ(commandTargetExists(QString::fromUtf8(test.command), file, args, test.resultCase),
+    EXPECT_EQ(reference_checks::commandTargetExists(QString::fromUtf8(test.command), file, args,
+                                                    test.resultCase),
               test.result);
     EXPECT_EQ(file, QString::fromUtf8(test.file));
     EXPECT_EQ(args, QString::fromUtf8(test.args));
@@ -158,19 +165,24 @@ TEST_P(CommandTargetTest, SplitsAtTheFirstBlankOutsideQuotes)
 
 INSTANTIATE_TEST_SUITE_P(
         Commands, CommandTargetTest,
-        testing::Values(SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S", ResultCase::Lower,
-                                  true, "\"c:\\program files\\app dir\\app.exe\"", "/s"},
+        testing::Values(SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
+                                  reference_checks::ResultCase::Lower, true,
+                                  "\"c:\\program files\\app dir\\app.exe\"", "/s"},
                         SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
-                                  ResultCase::AsWritten, true,
+                                  reference_checks::ResultCase::AsWritten, true,
                                   "\"C:\\Program Files\\App Dir\\app.exe\"", "/S"},
-                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S", ResultCase::Lower,
-                                  false, "c:\\program", "files\\app dir\\app.exe /s"},
-                        SplitCase{"  C:\\Windows\\Notepad.exe  ", ResultCase::AsWritten, true,
+                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S",
+                                  reference_checks::ResultCase::Lower, false, "c:\\program",
+                                  "files\\app dir\\app.exe /s"},
+                        SplitCase{"  C:\\Windows\\Notepad.exe  ",
+                                  reference_checks::ResultCase::AsWritten, true,
                                   "C:\\Windows\\Notepad.exe", ""},
-                        SplitCase{"notepad.exe  %1", ResultCase::Lower, true, "notepad.exe", " %1"},
-                        SplitCase{"c:\\windows\\missing.exe -x", ResultCase::Lower, false,
+                        SplitCase{"notepad.exe  %1", reference_checks::ResultCase::Lower, true,
+                                  "notepad.exe", " %1"},
+                        SplitCase{"c:\\windows\\missing.exe -x",
+                                  reference_checks::ResultCase::Lower, false,
                                   "c:\\windows\\missing.exe", "-x"},
-                        SplitCase{"   ", ResultCase::Lower, false, "", ""}));
+                        SplitCase{"   ", reference_checks::ResultCase::Lower, false, "", ""}));
 
 class SplitCommandLineTest : public PathChecksTest, public testing::WithParamInterface<SplitCase>
 {};
@@ -180,7 +192,8 @@ TEST_P(SplitCommandLineTest, ProbesBeforeTheLastSlash)
     const SplitCase &test = GetParam();
     QString file = "old";
     QString args = "old";
-    EXPECT_EQ(splitCommandLine(QString::fromUtf8(test.command), file, args, test.resultCase),
+    EXPECT_EQ(reference_checks::splitCommandLine(QString::fromUtf8(test.command), file, args,
+                                                 test.resultCase),
               test.result);
     EXPECT_EQ(file, QString::fromUtf8(test.file));
     EXPECT_EQ(args, QString::fromUtf8(test.args));
@@ -188,20 +201,25 @@ TEST_P(SplitCommandLineTest, ProbesBeforeTheLastSlash)
 
 INSTANTIATE_TEST_SUITE_P(
         Commands, SplitCommandLineTest,
-        testing::Values(SplitCase{"C:\\Program Files\\App Dir\\app.exe /S", ResultCase::Lower, true,
+        testing::Values(SplitCase{"C:\\Program Files\\App Dir\\app.exe /S",
+                                  reference_checks::ResultCase::Lower, true,
                                   "c:\\program files\\app dir\\app.exe", "/s"},
-                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S", ResultCase::AsWritten,
-                                  true, "C:\\Program Files\\App Dir\\app.exe", "/S"},
+                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S",
+                                  reference_checks::ResultCase::AsWritten, true,
+                                  "C:\\Program Files\\App Dir\\app.exe", "/S"},
                         // The expansion brings the variable's own case in.
-                        SplitCase{"%ProgramFiles%\\App Dir\\app.exe /uninstall", ResultCase::Lower,
-                                  true, "C:\\Program Files\\app dir\\app.exe", "/uninstall"},
+                        SplitCase{"%ProgramFiles%\\App Dir\\app.exe /uninstall",
+                                  reference_checks::ResultCase::Lower, true,
+                                  "C:\\Program Files\\app dir\\app.exe", "/uninstall"},
                         // A path written with "/": the prefixes after the last one are tried.
-                        SplitCase{"c:/windows/notepad.exe -x", ResultCase::Lower, true,
-                                  "c:/windows/notepad.exe", "-x"},
-                        SplitCase{"c:\\windows\\notepad.exe", ResultCase::Lower, false, "", ""},
-                        SplitCase{"/x", ResultCase::Lower, false, "", ""},
-                        SplitCase{"c:\\missing\\app.exe /s", ResultCase::Lower, false, "", ""},
-                        SplitCase{"", ResultCase::Lower, false, "", ""}));
+                        SplitCase{"c:/windows/notepad.exe -x", reference_checks::ResultCase::Lower,
+                                  true, "c:/windows/notepad.exe", "-x"},
+                        SplitCase{"c:\\windows\\notepad.exe", reference_checks::ResultCase::Lower,
+                                  false, "", ""},
+                        SplitCase{"/x", reference_checks::ResultCase::Lower, false, "", ""},
+                        SplitCase{"c:\\missing\\app.exe /s", reference_checks::ResultCase::Lower,
+                                  false, "", ""},
+                        SplitCase{"", reference_checks::ResultCase::Lower, false, "", ""}));
 
 TEST_F(PathChecksTest, IconReferences)
 {
@@ -218,25 +236,26 @@ TEST_F(PathChecksTest, IconReferences)
             {"\"\"", false},
     };
     for (const RefCase &test : cases)
-        EXPECT_EQ(iconRefExists(QString::fromUtf8(test.ref)), test.present) << test.ref;
+        EXPECT_EQ(reference_checks::iconRefExists(QString::fromUtf8(test.ref)), test.present)
+                << test.ref;
 }
 
 TEST_F(PathChecksTest, DriveClasses)
 {
-    const std::pair<const char *, DriveClass> cases[] = {
-            {"c:\\windows", DriveClass::DriveCheckable},
-            {"C:", DriveClass::DriveCheckable},
-            {"z:\\tmp", DriveClass::DriveCheckable},
-            {"q:\\x", DriveClass::DriveMissing},
-            {"?:\\x", DriveClass::DriveMissing},
-            {"a:\\x", DriveClass::DriveUncheckable},
-            {"d:\\", DriveClass::DriveUncheckable},
-            {"\\\\server\\share\\x", DriveClass::DriveUncheckable},
-            {"relative\\x", DriveClass::DriveCheckable},
-            {"", DriveClass::DriveCheckable},
+    const std::pair<const char *, reference_checks::DriveClass> cases[] = {
+            {"c:\\windows", reference_checks::DriveClass::DriveCheckable},
+            {"C:", reference_checks::DriveClass::DriveCheckable},
+            {"z:\\tmp", reference_checks::DriveClass::DriveCheckable},
+            {"q:\\x", reference_checks::DriveClass::DriveMissing},
+            {"?:\\x", reference_checks::DriveClass::DriveMissing},
+            {"a:\\x", reference_checks::DriveClass::DriveUncheckable},
+            {"d:\\", reference_checks::DriveClass::DriveUncheckable},
+            {"\\\\server\\share\\x", reference_checks::DriveClass::DriveUncheckable},
+            {"relative\\x", reference_checks::DriveClass::DriveCheckable},
+            {"", reference_checks::DriveClass::DriveCheckable},
     };
     for (const auto &[path, expected] : cases)
-        EXPECT_EQ(classifyDrive(QString::fromUtf8(path)), expected) << path;
+        EXPECT_EQ(reference_checks::classifyDrive(QString::fromUtf8(path)), expected) << path;
 }
 
 TEST(PathCharacters, InvalidCharactersByPart)
@@ -252,47 +271,47 @@ TEST(PathCharacters, InvalidCharactersByPart)
             {"x\"y", false}, // quotes are not in either set
     };
     for (const auto &[path, invalid] : cases)
-        EXPECT_EQ(hasInvalidPathChars(QString::fromUtf8(path)), invalid) << path;
+        EXPECT_EQ(reference_checks::hasInvalidPathChars(QString::fromUtf8(path)), invalid) << path;
 
     // The first character of the set that occurs decides, not the leftmost one.
-    EXPECT_EQ(findInvalidFolderChar("a?b*c"), 3);
-    EXPECT_EQ(findInvalidFolderChar("abc"), -1);
-    EXPECT_EQ(findInvalidNameChar("a:b\\c"), 3);
-    EXPECT_EQ(findInvalidNameChar("abc"), -1);
+    EXPECT_EQ(reference_checks::findInvalidFolderChar("a?b*c"), 3);
+    EXPECT_EQ(reference_checks::findInvalidFolderChar("abc"), -1);
+    EXPECT_EQ(reference_checks::findInvalidNameChar("a:b\\c"), 3);
+    EXPECT_EQ(reference_checks::findInvalidNameChar("abc"), -1);
 }
 
 TEST(PathCharacters, AllDigits)
 {
-    EXPECT_TRUE(isAllDigits(""));
-    EXPECT_TRUE(isAllDigits("0123"));
-    EXPECT_FALSE(isAllDigits("12a"));
-    EXPECT_FALSE(isAllDigits("-1"));
+    EXPECT_TRUE(reference_checks::isAllDigits(""));
+    EXPECT_TRUE(reference_checks::isAllDigits("0123"));
+    EXPECT_FALSE(reference_checks::isAllDigits("12a"));
+    EXPECT_FALSE(reference_checks::isAllDigits("-1"));
 }
 
 TEST(PathText, Unquote)
 {
-    EXPECT_EQ(unquotePath("\"c:\\a b\""), "c:\\a b");
-    EXPECT_EQ(unquotePath("\"c:\\a b\" /s"), "\"c:\\a b\" /s");
-    EXPECT_EQ(unquotePath("c:\\a"), "c:\\a");
-    EXPECT_EQ(unquotePath("\"\""), "");
+    EXPECT_EQ(reference_checks::unquotePath("\"c:\\a b\""), "c:\\a b");
+    EXPECT_EQ(reference_checks::unquotePath("\"c:\\a b\" /s"), "\"c:\\a b\" /s");
+    EXPECT_EQ(reference_checks::unquotePath("c:\\a"), "c:\\a");
+    EXPECT_EQ(reference_checks::unquotePath("\"\""), "");
 }
 
 TEST_F(PathChecksTest, SearchPathAndLongNames)
 {
     QString found = "old";
-    EXPECT_TRUE(searchPathFor("cmd.exe", "", found));
+    EXPECT_TRUE(reference_checks::searchPathFor("cmd.exe", "", found));
     EXPECT_EQ(found.toLower(), "c:\\windows\\system32\\cmd.exe");
-    EXPECT_FALSE(searchPathFor("app.exe", "", found));
+    EXPECT_FALSE(reference_checks::searchPathFor("app.exe", "", found));
     EXPECT_TRUE(found.isEmpty());
-    EXPECT_TRUE(isInFolders("app.exe", "c:\\missing;C:\\Program Files\\App Dir"));
-    EXPECT_FALSE(isInFolders("cmd.exe", "C:\\Program Files\\App Dir"));
+    EXPECT_TRUE(reference_checks::isInFolders("app.exe", "c:\\missing;C:\\Program Files\\App Dir"));
+    EXPECT_FALSE(reference_checks::isInFolders("cmd.exe", "C:\\Program Files\\App Dir"));
 
     // The drive stays as written, as GetLongPathNameW keeps it.
-    EXPECT_EQ(longPathName("c:\\PROGRAM FILES\\app dir\\APP.EXE"),
+    EXPECT_EQ(reference_checks::longPathName("c:\\PROGRAM FILES\\app dir\\APP.EXE"),
               "c:\\Program Files\\App Dir\\app.exe");
-    EXPECT_EQ(longPathName("c:\\program files\\missing.exe"), "");
-    EXPECT_EQ(expandEnvStrings("%windir%\\x").toLower(), "c:\\windows\\x");
-    EXPECT_EQ(expandEnvStrings(QString(1100, 'a')), "");
+    EXPECT_EQ(reference_checks::longPathName("c:\\program files\\missing.exe"), "");
+    EXPECT_EQ(reference_checks::expandEnvStrings("%windir%\\x").toLower(), "c:\\windows\\x");
+    EXPECT_EQ(reference_checks::expandEnvStrings(QString(1100, 'a')), "");
 }
 
 TEST_F(PathChecksTest, ChangesInAListedFolderShowAtOnce)
@@ -300,15 +319,15 @@ TEST_F(PathChecksTest, ChangesInAListedFolderShowAtOnce)
     // An old folder, whose listing the file system keeps for names in another case.
     s_prefix->writeFile("Old Folder/First.txt");
     s_prefix->setAge("Old Folder", std::chrono::hours(1));
-    EXPECT_TRUE(fileRefExists("c:\\old folder\\first.txt"));
-    EXPECT_FALSE(fileRefExists("c:\\old folder\\second.txt"));
+    EXPECT_TRUE(reference_checks::fileRefExists("c:\\old folder\\first.txt"));
+    EXPECT_FALSE(reference_checks::fileRefExists("c:\\old folder\\second.txt"));
 
     s_prefix->writeFile("Old Folder/Second.TXT");
-    EXPECT_TRUE(fileRefExists("c:\\old folder\\second.txt"));
+    EXPECT_TRUE(reference_checks::fileRefExists("c:\\old folder\\second.txt"));
     s_prefix->setAge("Old Folder", std::chrono::hours(1));
-    EXPECT_TRUE(fileRefExists("c:\\old folder\\first.txt"));
+    EXPECT_TRUE(reference_checks::fileRefExists("c:\\old folder\\first.txt"));
     ASSERT_EQ(std::remove(s_prefix->hostPath("Old Folder/First.txt").c_str()), 0);
-    EXPECT_FALSE(fileRefExists("c:\\old folder\\first.txt"));
+    EXPECT_FALSE(reference_checks::fileRefExists("c:\\old folder\\first.txt"));
 }
 
 TEST_F(PathChecksTest, ShortcutTargets)
@@ -324,19 +343,19 @@ TEST_F(PathChecksTest, ShortcutTargets)
 
     QString target = "old";
     QString args = "old";
-    EXPECT_TRUE(shortcutTargetExists("c:\\users\\app.lnk", target, args));
+    EXPECT_TRUE(reference_checks::shortcutTargetExists("c:\\users\\app.lnk", target, args));
     EXPECT_EQ(target, "C:\\Program Files\\App Dir\\app.exe"); // the long form, in the disk's case
     EXPECT_EQ(args, "/Min \"a b\"");
 
-    EXPECT_FALSE(shortcutTargetExists("C:\\users\\Gone.lnk", target, args));
+    EXPECT_FALSE(reference_checks::shortcutTargetExists("C:\\users\\Gone.lnk", target, args));
     EXPECT_EQ(target, "C:\\Program Files\\Gone\\Gone.exe");
     EXPECT_EQ(args, "");
 
     // A file that is no link leaves both texts as they were.
     target = "kept";
     args = "kept";
-    EXPECT_FALSE(shortcutTargetExists("C:\\windows\\notepad.exe", target, args));
-    EXPECT_FALSE(shortcutTargetExists("C:\\users\\none.lnk", target, args));
+    EXPECT_FALSE(reference_checks::shortcutTargetExists("C:\\windows\\notepad.exe", target, args));
+    EXPECT_FALSE(reference_checks::shortcutTargetExists("C:\\users\\none.lnk", target, args));
     EXPECT_EQ(target, "kept");
     EXPECT_EQ(args, "kept");
 }

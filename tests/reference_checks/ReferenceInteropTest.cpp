@@ -129,26 +129,30 @@ TEST_F(ReferenceInterop, ChecksSeeWhatWineHas)
 {
     QString file;
     QString args;
-    EXPECT_TRUE(commandTargetExists("\"C:\\windows\\notepad.exe\" /p", file, args));
+    EXPECT_TRUE(
+            reference_checks::commandTargetExists("\"C:\\windows\\notepad.exe\" /p", file, args));
     EXPECT_EQ(file, "\"c:\\windows\\notepad.exe\"");
     EXPECT_EQ(args, "/p");
     // Wine's own run-at-start entry of a fresh prefix.
-    EXPECT_TRUE(
-            commandTargetExists("C:\\windows\\system32\\winemenubuilder.exe -a -r", file, args));
-    EXPECT_TRUE(splitCommandLine("C:\\Program Files\\Probe App\\uninst.exe /S", file, args));
+    EXPECT_TRUE(reference_checks::commandTargetExists(
+            "C:\\windows\\system32\\winemenubuilder.exe -a -r", file, args));
+    EXPECT_TRUE(reference_checks::splitCommandLine("C:\\Program Files\\Probe App\\uninst.exe /S",
+                                                   file, args));
     EXPECT_EQ(file, "c:\\program files\\probe app\\uninst.exe");
 
-    EXPECT_TRUE(fileRefExists("notepad.exe"));
-    EXPECT_TRUE(fileRefExists("%SystemRoot%\\System32\\MSIEXEC.EXE"));
-    EXPECT_TRUE(fileRefExists("rundll32.exe"));
-    EXPECT_FALSE(fileRefExists("C:\\windows\\system32\\nothere.dll"));
-    EXPECT_TRUE(folderRefExists("%ProgramFiles%\\Internet Explorer"));
-    EXPECT_TRUE(iconRefExists("C:\\windows\\system32\\shell32.dll,-21787"));
-    EXPECT_TRUE(iconRefExists("\"%1\""));
+    EXPECT_TRUE(reference_checks::fileRefExists("notepad.exe"));
+    EXPECT_TRUE(reference_checks::fileRefExists("%SystemRoot%\\System32\\MSIEXEC.EXE"));
+    EXPECT_TRUE(reference_checks::fileRefExists("rundll32.exe"));
+    EXPECT_FALSE(reference_checks::fileRefExists("C:\\windows\\system32\\nothere.dll"));
+    EXPECT_TRUE(reference_checks::folderRefExists("%ProgramFiles%\\Internet Explorer"));
+    EXPECT_TRUE(reference_checks::iconRefExists("C:\\windows\\system32\\shell32.dll,-21787"));
+    EXPECT_TRUE(reference_checks::iconRefExists("\"%1\""));
     // The fresh prefix has no Q: drive, and Z: is the host's root, a fixed drive.
-    EXPECT_EQ(classifyDrive("q:\\x"), DriveClass::DriveMissing);
-    EXPECT_EQ(classifyDrive("z:\\tmp"), DriveClass::DriveCheckable);
-    EXPECT_EQ(longPathName("c:\\PROGRAM FILES\\probe app"), "c:\\Program Files\\Probe App");
+    EXPECT_EQ(reference_checks::classifyDrive("q:\\x"), reference_checks::DriveClass::DriveMissing);
+    EXPECT_EQ(reference_checks::classifyDrive("z:\\tmp"),
+              reference_checks::DriveClass::DriveCheckable);
+    EXPECT_EQ(reference_checks::longPathName("c:\\PROGRAM FILES\\probe app"),
+              "c:\\Program Files\\Probe App");
 }
 
 TEST_F(ReferenceInterop, UninstallersReceiveTheirCommandLineAsWindowsWouldPassIt)
@@ -166,7 +170,7 @@ TEST_F(ReferenceInterop, UninstallersReceiveTheirCommandLineAsWindowsWouldPassIt
              "\"C:\\Program Files\\Probe App\\uninst.exe\""},
     };
     for (const auto &test : cases) {
-        InstalledProgram program(uninstallKeyPath + "\\Probe");
+        reference_checks::InstalledProgram program(reference_checks::uninstallKeyPath + "\\Probe");
         program.uninstallString = test.uninstallString;
         QString problem;
         EXPECT_TRUE(program.runUninstaller(&problem)) << problem.toStdString();
@@ -176,13 +180,14 @@ TEST_F(ReferenceInterop, UninstallersReceiveTheirCommandLineAsWindowsWouldPassIt
 
     // A Windows Installer entry starts the prefix's msiexec, which ends at once for an unknown
     // product: it was started, and nothing else happens.
-    InstalledProgram installer(uninstallKeyPath + "\\{11111111-2222-3333-4444-555555555555}");
+    reference_checks::InstalledProgram installer(reference_checks::uninstallKeyPath +
+                                                 "\\{11111111-2222-3333-4444-555555555555}");
     installer.uninstallString = "MsiExec.exe /X{11111111-2222-3333-4444-555555555555}";
     installer.windowsInstaller = 1;
     QString problem;
     EXPECT_TRUE(installer.runUninstaller(&problem)) << problem.toStdString();
 
-    InstalledProgram missing(uninstallKeyPath + "\\Missing");
+    reference_checks::InstalledProgram missing(reference_checks::uninstallKeyPath + "\\Missing");
     missing.uninstallString = "\"C:\\Program Files\\Gone\\uninst.exe\" /S";
     EXPECT_FALSE(missing.runUninstaller(&problem));
     EXPECT_FALSE(problem.isEmpty());
@@ -202,8 +207,9 @@ TEST_F(ReferenceInterop, ABackupThatNimbraRestoresIsWhatWineSeesAgain)
     ASSERT_EQ(before.status, 0) << before.err.toStdString();
     openMachine();
 
-    const RegistryDeletionOutcome outcome = deleteWithBackup(
-            {RegistryDeletion::key("HKEY_CURRENT_USER\\Software\\Nimbra Backup Test")},
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::key(
+                    "HKEY_CURRENT_USER\\Software\\Nimbra Backup Test")},
             "registry-fix");
     ASSERT_TRUE(outcome.allGone()) << outcome.failure.toStdString();
     EXPECT_NE(reg({"query", key}).status, 0);

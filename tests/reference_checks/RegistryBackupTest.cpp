@@ -65,7 +65,8 @@ protected:
 
     static bool keyExists(const QString &path)
     {
-        return RegistryKey(path).status() == RegistryKey::NoError;
+        return reference_checks::RegistryKey(path).status() ==
+               reference_checks::RegistryKey::NoError;
     }
 
     static const QString appKey;
@@ -86,10 +87,11 @@ TEST_F(RegistryBackupTest, DeletesAfterAVerifiedBackupThatRestoresEverything)
     const QByteArray runBefore = snapshot(runKey);
     ASSERT_FALSE(appBefore.isEmpty());
 
-    const RegistryDeletionOutcome outcome = deleteWithBackup(
-            {RegistryDeletion::key(appKey), RegistryDeletion::value(runKey, "Tool"),
-             RegistryDeletion::value(runKey, "Missing"),
-             RegistryDeletion::key("HKEY_CURRENT_USER\\Software\\Missing")},
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::key(appKey),
+             reference_checks::RegistryDeletion::value(runKey, "Tool"),
+             reference_checks::RegistryDeletion::value(runKey, "Missing"),
+             reference_checks::RegistryDeletion::key("HKEY_CURRENT_USER\\Software\\Missing")},
             "registry-fix");
 
     EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
@@ -101,17 +103,19 @@ TEST_F(RegistryBackupTest, DeletesAfterAVerifiedBackupThatRestoresEverything)
     EXPECT_FALSE(outcome.results.at(3).existed);
     EXPECT_FALSE(keyExists(appKey));
     EXPECT_TRUE(keyExists("HKEY_LOCAL_MACHINE\\Software\\Vendor\\Other"));
-    EXPECT_TRUE(RegistryKey(runKey).value("Tool").isNull());
-    EXPECT_EQ(RegistryKey(runKey).value("Other").toString(), "c:\\other.exe");
+    EXPECT_TRUE(reference_checks::RegistryKey(runKey).value("Tool").isNull());
+    EXPECT_EQ(reference_checks::RegistryKey(runKey).value("Other").toString(), "c:\\other.exe");
 
     ASSERT_TRUE(QFileInfo(outcome.backupFile).isFile());
     EXPECT_TRUE(outcome.backupFile.startsWith(m_dataHome.path() + "/nimbra-cleaner/backups/"));
-    const QList<RegistryBackupFile> backups = listRegistryBackups();
+    const QList<reference_checks::RegistryBackupFile> backups =
+            reference_checks::listRegistryBackups();
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(backups.first().path, outcome.backupFile);
     EXPECT_EQ(backups.first().purpose, "registry-fix");
 
-    const RegistryRestoreOutcome restored = restoreRegistryBackup(outcome.backupFile);
+    const reference_checks::RegistryRestoreOutcome restored =
+            reference_checks::restoreRegistryBackup(outcome.backupFile);
     EXPECT_TRUE(restored.failure.isEmpty()) << restored.failure.toStdString();
     EXPECT_EQ(snapshot(appKey), appBefore);
     EXPECT_EQ(snapshot(runKey), runBefore);
@@ -119,13 +123,13 @@ TEST_F(RegistryBackupTest, DeletesAfterAVerifiedBackupThatRestoresEverything)
 
 TEST_F(RegistryBackupTest, NothingPresentNeedsNoBackup)
 {
-    const RegistryDeletionOutcome outcome =
-            deleteWithBackup({RegistryDeletion::key("HKEY_LOCAL_MACHINE\\Software\\Nothing"),
-                              RegistryDeletion::value(appKey, "NoSuchValue")},
-                             "startup");
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::key("HKEY_LOCAL_MACHINE\\Software\\Nothing"),
+             reference_checks::RegistryDeletion::value(appKey, "NoSuchValue")},
+            "startup");
     EXPECT_TRUE(outcome.allGone());
     EXPECT_TRUE(outcome.backupFile.isEmpty());
-    EXPECT_TRUE(listRegistryBackups().isEmpty());
+    EXPECT_TRUE(reference_checks::listRegistryBackups().isEmpty());
     EXPECT_TRUE(keyExists(appKey));
 }
 
@@ -137,8 +141,8 @@ TEST_F(RegistryBackupTest, NothingIsDeletedWhenTheBackupCannotBeWritten)
     blocker.close();
     qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
 
-    const RegistryDeletionOutcome outcome =
-            deleteWithBackup({RegistryDeletion::key(appKey)}, "registry-fix");
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::key(appKey)}, "registry-fix");
     EXPECT_FALSE(outcome.failure.isEmpty());
     EXPECT_FALSE(outcome.allGone());
     EXPECT_TRUE(outcome.backupFile.isEmpty());
@@ -152,18 +156,18 @@ TEST_F(RegistryBackupTest, NothingIsDeletedWhileTheRegistryIsReadOnly)
     m_prefix.install();
     ASSERT_TRUE(keyExists(appKey));
 
-    const RegistryDeletionOutcome outcome =
-            deleteWithBackup({RegistryDeletion::key(appKey)}, "registry-fix");
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::key(appKey)}, "registry-fix");
     EXPECT_NE(outcome.failure.indexOf("cannot be changed"), -1) << outcome.failure.toStdString();
     EXPECT_TRUE(outcome.backupFile.isEmpty());
     EXPECT_TRUE(keyExists(appKey));
-    EXPECT_TRUE(listRegistryBackups().isEmpty());
+    EXPECT_TRUE(reference_checks::listRegistryBackups().isEmpty());
 }
 
 TEST_F(RegistryBackupTest, RootKeysNeverGo)
 {
-    const RegistryDeletionOutcome outcome =
-            deleteWithBackup({RegistryDeletion::key("HKEY_CURRENT_USER")}, "registry-fix");
+    const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
+            {reference_checks::RegistryDeletion::key("HKEY_CURRENT_USER")}, "registry-fix");
     ASSERT_EQ(outcome.results.size(), 1);
     EXPECT_FALSE(outcome.results.first().gone);
     EXPECT_FALSE(outcome.results.first().problem.isEmpty());
@@ -178,11 +182,13 @@ TEST_F(RegistryBackupTest, RestoringAFileThatDoesNotReadChangesNothing)
     file.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\New]\r\n"
                "\"a\"=\"1\"\r\n\"b\"=dword:zz\r\n");
     file.close();
-    const RegistryRestoreOutcome outcome = restoreRegistryBackup(path);
+    const reference_checks::RegistryRestoreOutcome outcome =
+            reference_checks::restoreRegistryBackup(path);
     EXPECT_FALSE(outcome.failure.isEmpty());
     EXPECT_EQ(outcome.changes, 0);
     EXPECT_FALSE(keyExists("HKEY_CURRENT_USER\\Software\\New"));
-    EXPECT_FALSE(restoreRegistryBackup(m_dataHome.filePath("missing.reg")).failure.isEmpty());
+    EXPECT_FALSE(reference_checks::restoreRegistryBackup(m_dataHome.filePath("missing.reg"))
+                         .failure.isEmpty());
 }
 
 // A file that reads well but asks for a change the registry refuses (deleting a key the registry
@@ -196,7 +202,8 @@ TEST_F(RegistryBackupTest, RestoringAFileWithARefusedChangeChangesNothing)
                "\"a\"=\"1\"\r\n\r\n[-HKEY_LOCAL_MACHINE\\Software]\r\n");
     file.close();
     const QByteArray before = snapshot(appKey);
-    const RegistryRestoreOutcome outcome = restoreRegistryBackup(path);
+    const reference_checks::RegistryRestoreOutcome outcome =
+            reference_checks::restoreRegistryBackup(path);
     EXPECT_TRUE(outcome.failure.contains(QStringLiteral(":6: "))) << outcome.failure.toStdString();
     EXPECT_TRUE(outcome.failure.endsWith(QStringLiteral("nothing was changed")))
             << outcome.failure.toStdString();

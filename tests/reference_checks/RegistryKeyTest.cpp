@@ -130,22 +130,27 @@ TEST_F(RegistryKeyTest, OpensExistingKeysWithoutRegardToCaseAndNeverCreatesOne)
     const std::string userBefore = topFile("user.reg");
     const std::string machineBefore = topFile("system.reg");
 
-    const std::pair<QString, RegistryKey::Status> cases[] = {
-            {"HKEY_CURRENT_USER\\Software\\Vendor\\App", RegistryKey::NoError},
-            {"hkey_current_user\\SOFTWARE\\vendor\\APP", RegistryKey::NoError},
-            {"HKEY_CURRENT_USER\\Software\\Vendor", RegistryKey::NoError},
-            {"HKEY_CURRENT_USER\\Software\\Vendor\\Missing", RegistryKey::AccessError},
-            {"HKEY_CURRENT_USER\\Software\\Vendor\\App\\Missing\\Deeper", RegistryKey::AccessError},
-            {"HKEY_LOCAL_MACHINE\\Software\\Vendor\\App", RegistryKey::AccessError},
-            {"Software\\Vendor\\Machine", RegistryKey::NoError},
-            {"Software\\Vendor\\App", RegistryKey::AccessError},
+    const std::pair<QString, reference_checks::RegistryKey::Status> cases[] = {
+            {"HKEY_CURRENT_USER\\Software\\Vendor\\App", reference_checks::RegistryKey::NoError},
+            {"hkey_current_user\\SOFTWARE\\vendor\\APP", reference_checks::RegistryKey::NoError},
+            {"HKEY_CURRENT_USER\\Software\\Vendor", reference_checks::RegistryKey::NoError},
+            {"HKEY_CURRENT_USER\\Software\\Vendor\\Missing",
+             reference_checks::RegistryKey::AccessError},
+            {"HKEY_CURRENT_USER\\Software\\Vendor\\App\\Missing\\Deeper",
+             reference_checks::RegistryKey::AccessError},
+            {"HKEY_LOCAL_MACHINE\\Software\\Vendor\\App",
+             reference_checks::RegistryKey::AccessError},
+            {"Software\\Vendor\\Machine", reference_checks::RegistryKey::NoError},
+            {"Software\\Vendor\\App", reference_checks::RegistryKey::AccessError},
     };
     for (const auto &[path, status] : cases) {
-        const RegistryKey key(path);
+        const reference_checks::RegistryKey key(path);
         EXPECT_EQ(key.status(), status) << path.toStdString();
         EXPECT_EQ(key.value("v").toString(),
-                  status == RegistryKey::NoError && path.contains("App", Qt::CaseInsensitive) ? "1"
-                                                                                              : "")
+                  status == reference_checks::RegistryKey::NoError &&
+                                  path.contains("App", Qt::CaseInsensitive)
+                          ? "1"
+                          : "")
                 << path.toStdString();
     }
     EXPECT_EQ(topFile("user.reg"), userBefore);
@@ -159,16 +164,19 @@ TEST_F(RegistryKeyTest, ListsSubkeysValuesAndAllValuesLeavingOutTheWow64View)
                  "\n[Software\\\\Lister\\\\Alpha]\n@=\"alpha\"\n"
                  "\n[Software\\\\Lister\\\\Wow6432Node\\\\Hidden]\n\"h\"=\"4\"\n"
                  "\n[Software\\\\Lister\\\\Empty]\n");
-    const RegistryKey key("HKEY_LOCAL_MACHINE\\Software\\Lister");
-    ASSERT_EQ(key.status(), RegistryKey::NoError);
+    const reference_checks::RegistryKey key("HKEY_LOCAL_MACHINE\\Software\\Lister");
+    ASSERT_EQ(key.status(), reference_checks::RegistryKey::NoError);
     EXPECT_EQ(key.childGroups(), QStringList({"Alpha", "beta", "Empty"}));
     EXPECT_EQ(key.childKeys(), QStringList({"", "A", "b"}));
     EXPECT_EQ(key.allKeys(), QStringList({"", "A", "b", "Alpha\\", "beta\\Deep\\x"}));
 
     // The view's key is still opened when named.
-    EXPECT_EQ(RegistryKey("Software\\Lister\\Wow6432Node\\Hidden").value("h").toString(), "4");
+    EXPECT_EQ(reference_checks::RegistryKey("Software\\Lister\\Wow6432Node\\Hidden")
+                      .value("h")
+                      .toString(),
+              "4");
 
-    const RegistryKey missing("HKEY_LOCAL_MACHINE\\Software\\Missing");
+    const reference_checks::RegistryKey missing("HKEY_LOCAL_MACHINE\\Software\\Missing");
     EXPECT_TRUE(missing.childGroups().isEmpty());
     EXPECT_TRUE(missing.childKeys().isEmpty());
     EXPECT_TRUE(missing.allKeys().isEmpty());
@@ -186,7 +194,7 @@ TEST_F(RegistryKeyTest, ReadsEachTypeAsTheProgramUsesIt)
               "\"Qword\"=hex(b):88,77,66,55,44,33,22,11\n"
               "\"Binary\"=hex:01,02\n"
               "\"C:\\\\Windows\\\\x.dll\"=dword:00000001\n");
-    const RegistryKey key("HKEY_CURRENT_USER\\Software\\Types");
+    const reference_checks::RegistryKey key("HKEY_CURRENT_USER\\Software\\Types");
     const std::pair<QString, QVariant> cases[] = {
             {"", QString("default text")},
             {"Sz", QString("text")},
@@ -209,14 +217,17 @@ TEST_F(RegistryKeyTest, ReadsEachTypeAsTheProgramUsesIt)
     EXPECT_EQ(key.value("Missing", 0).toInt(), 0);
     EXPECT_EQ(key.value("Missing", 7).toInt(), 7);
     EXPECT_EQ(key.value("Dword", 0).toInt(), 42);
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software\\Missing").value("Sz", "x").toString(), "x");
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_CURRENT_USER\\Software\\Missing")
+                      .value("Sz", "x")
+                      .toString(),
+              "x");
 }
 
 TEST_F(RegistryKeyTest, StoresStringValuesAtOnce)
 {
     writeUser("\n[Software\\\\Store]\n\"Old\"=dword:00000001\n");
     const QString text = "new \"text\" with \\ and \xc3\xa4";
-    RegistryKey key("HKEY_CURRENT_USER\\Software\\Store");
+    reference_checks::RegistryKey key("HKEY_CURRENT_USER\\Software\\Store");
     EXPECT_TRUE(key.setValue("Name", text));
     EXPECT_TRUE(key.setValue("Old", "replaced"));
     EXPECT_TRUE(key.sync());
@@ -225,18 +236,19 @@ TEST_F(RegistryKeyTest, StoresStringValuesAtOnce)
     std::string error;
     const auto other = platform::openPrefixMachine(m_prefix.path(), &error);
     ASSERT_TRUE(other) << error;
-    const RegistryKey reread("HKEY_CURRENT_USER\\Software\\Store", other->registry());
+    const reference_checks::RegistryKey reread("HKEY_CURRENT_USER\\Software\\Store",
+                                               other->registry());
     EXPECT_EQ(reread.value("Name"), QVariant(text));
     EXPECT_EQ(reread.value("Old"), QVariant(QString("replaced")));
     EXPECT_NE(topFile("user.reg").find("\"Old\"=\"replaced\""), std::string::npos);
 
-    RegistryKey missing("HKEY_CURRENT_USER\\Software\\Missing");
+    reference_checks::RegistryKey missing("HKEY_CURRENT_USER\\Software\\Missing");
     EXPECT_FALSE(missing.setValue("Name", "x"));
     EXPECT_FALSE(missing.sync());
     EXPECT_EQ(missing.lastError(), platform::RegistryStatus::FileNotFound);
     EXPECT_TRUE(missing.sync()); // the failure was reported once
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software\\Missing").status(),
-              RegistryKey::AccessError);
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_CURRENT_USER\\Software\\Missing").status(),
+              reference_checks::RegistryKey::AccessError);
 }
 
 TEST_F(RegistryKeyTest, RemovesTheValueAndTheSubkeyOfTheName)
@@ -245,7 +257,7 @@ TEST_F(RegistryKeyTest, RemovesTheValueAndTheSubkeyOfTheName)
               "\n[Software\\\\Fix\\\\Both\\\\Inner\\\\Deeper]\n\"x\"=\"y\"\n"
               "\n[Software\\\\Fix\\\\Both\\\\Second]\n\"x\"=\"y\"\n"
               "\n[Software\\\\Fix\\\\Keep]\n\"k\"=\"1\"\n");
-    RegistryKey key("HKEY_CURRENT_USER\\Software\\Fix");
+    reference_checks::RegistryKey key("HKEY_CURRENT_USER\\Software\\Fix");
     EXPECT_TRUE(key.remove("both"));
     EXPECT_EQ(key.childKeys(), QStringList({"C:\\x.dll", "Other"}));
     EXPECT_EQ(key.childGroups(), QStringList({"Keep"}));
@@ -264,13 +276,17 @@ TEST_F(RegistryKeyTest, RemovingEverythingDeletesTheKeyAndLeavesItsSiblings)
               "\n[Software\\\\Gone\\\\Empty]\n"
               "\n[Software\\\\Cleared\\\\Sub]\n\"x\"=\"y\"\n"
               "\n[Software\\\\Stays]\n\"s\"=\"1\"\n");
-    RegistryKey gone("HKEY_CURRENT_USER\\Software\\Gone");
+    reference_checks::RegistryKey gone("HKEY_CURRENT_USER\\Software\\Gone");
     EXPECT_TRUE(gone.remove(""));
-    EXPECT_EQ(gone.status(), RegistryKey::AccessError);
-    RegistryKey cleared("hkey_current_user\\software\\cleared");
+    EXPECT_EQ(gone.status(), reference_checks::RegistryKey::AccessError);
+    reference_checks::RegistryKey cleared("hkey_current_user\\software\\cleared");
     EXPECT_TRUE(cleared.clear());
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(), QStringList({"Stays"}));
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software\\Stays").value("s").toString(), "1");
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(),
+              QStringList({"Stays"}));
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_CURRENT_USER\\Software\\Stays")
+                      .value("s")
+                      .toString(),
+              "1");
     EXPECT_EQ(topFile("user.reg").find("Gone"), std::string::npos);
 }
 
@@ -279,7 +295,7 @@ TEST_F(RegistryKeyTest, NeverRemovesAHiveTop)
     writeUser("\n[Software\\\\Classes\\\\.txt]\n@=\"txtfile\"\n\n[Software\\\\A]\n\"v\"=\"1\"\n");
     const std::string before = topFile("user.reg");
     for (const QString path : {"HKEY_CURRENT_USER", "HKEY_CLASSES_ROOT", "HKEY_USERS"}) {
-        RegistryKey top(path);
+        reference_checks::RegistryKey top(path);
         EXPECT_FALSE(top.clear()) << path.toStdString();
         EXPECT_EQ(top.lastError(), platform::RegistryStatus::AccessDenied);
     }
@@ -295,23 +311,29 @@ TEST_F(RegistryKeyTest, DeletesNeitherThroughLinksNorIntoTheWow64View)
                  linkData("\\Registry\\Machine\\Software\\Target") +
                  "\n\n[Software\\\\Vendor\\\\Plain]\n\"p\"=\"1\"\n"
                  "\n[Software\\\\Vendor\\\\Wow6432Node\\\\X]\n\"w\"=\"1\"\n");
-    RegistryKey vendor("Software\\Vendor");
+    reference_checks::RegistryKey vendor("Software\\Vendor");
     // The link is followed for reading.
-    EXPECT_EQ(RegistryKey("Software\\Vendor\\Link").value("t").toString(), "target value");
+    EXPECT_EQ(reference_checks::RegistryKey("Software\\Vendor\\Link").value("t").toString(),
+              "target value");
 
     EXPECT_FALSE(vendor.remove("Wow6432Node"));
-    EXPECT_EQ(RegistryKey("Software\\Vendor\\Wow6432Node\\X").status(), RegistryKey::NoError);
+    EXPECT_EQ(reference_checks::RegistryKey("Software\\Vendor\\Wow6432Node\\X").status(),
+              reference_checks::RegistryKey::NoError);
 
-    EXPECT_FALSE(RegistryKey("Software\\Vendor\\Link").clear());
+    EXPECT_FALSE(reference_checks::RegistryKey("Software\\Vendor\\Link").clear());
     EXPECT_FALSE(vendor.clear());
     EXPECT_EQ(vendor.lastError(), platform::RegistryStatus::AccessDenied);
     // A key goes whole or not at all: the plain subkey and the key's own values stay too.
-    EXPECT_EQ(vendor.status(), RegistryKey::NoError);
-    EXPECT_EQ(RegistryKey("Software\\Vendor\\Plain").status(), RegistryKey::NoError);
+    EXPECT_EQ(vendor.status(), reference_checks::RegistryKey::NoError);
+    EXPECT_EQ(reference_checks::RegistryKey("Software\\Vendor\\Plain").status(),
+              reference_checks::RegistryKey::NoError);
     EXPECT_EQ(vendor.childKeys(), QStringList({"v"}));
-    EXPECT_EQ(RegistryKey("Software\\Vendor\\Wow6432Node\\X").value("w").toString(), "1");
-    EXPECT_EQ(RegistryKey("Software\\Target").value("t").toString(), "target value");
-    EXPECT_EQ(RegistryKey("Software\\Target\\Below").value("b").toString(), "1");
+    EXPECT_EQ(
+            reference_checks::RegistryKey("Software\\Vendor\\Wow6432Node\\X").value("w").toString(),
+            "1");
+    EXPECT_EQ(reference_checks::RegistryKey("Software\\Target").value("t").toString(),
+              "target value");
+    EXPECT_EQ(reference_checks::RegistryKey("Software\\Target\\Below").value("b").toString(), "1");
     EXPECT_NE(topFile("system.reg").find("[Software\\\\Vendor\\\\Link]"), std::string::npos);
 }
 
@@ -322,8 +344,8 @@ TEST_F(RegistryKeyTest, WritesFailWhenTheRegistryFileCannotBeReplacedSafely)
     std::filesystem::create_symlink("user-real.reg", m_prefix.path() + "/user.reg");
     const std::string before = topFile("user-real.reg");
 
-    RegistryKey key("HKEY_CURRENT_USER\\Software\\Locked");
-    ASSERT_EQ(key.status(), RegistryKey::NoError);
+    reference_checks::RegistryKey key("HKEY_CURRENT_USER\\Software\\Locked");
+    ASSERT_EQ(key.status(), reference_checks::RegistryKey::NoError);
     EXPECT_FALSE(key.setValue("v", "2"));
     EXPECT_FALSE(key.sync());
     EXPECT_EQ(key.lastError(), platform::RegistryStatus::AccessDenied);

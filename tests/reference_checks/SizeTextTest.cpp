@@ -27,7 +27,7 @@ TEST(SizeText, FormatsCountsWithPowerOfTenThresholdsAndPowerOfTwoUnits)
             {1099511627776LL, "1024 GB"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(formatSizeText(c.bytes).toStdString(), c.text) << c.bytes;
+        EXPECT_EQ(reference_checks::formatSizeText(c.bytes).toStdString(), c.text) << c.bytes;
 }
 
 TEST(SizeText, ReadsTextsBackWithCaseSensitiveUnits)
@@ -48,7 +48,8 @@ TEST(SizeText, ReadsTextsBackWithCaseSensitiveUnits)
             {"abc KB", 0.0f},
     };
     for (const auto &c : cases)
-        EXPECT_FLOAT_EQ(sizeTextToBytes(QString::fromLatin1(c.text)), c.bytes) << c.text;
+        EXPECT_FLOAT_EQ(reference_checks::sizeTextToBytes(QString::fromLatin1(c.text)), c.bytes)
+                << c.text;
 }
 
 TEST(SizeText, TextsSortInTheOrderOfTheirCounts)
@@ -57,8 +58,10 @@ TEST(SizeText, TextsSortInTheOrderOfTheirCounts)
                              1024,      50000,      999999,     1000000,      123456789,
                              999999999, 1000000000, 2147483647, 3000000000LL, 9000000000LL};
     for (size_t i = 0; i + 1 < std::size(counts); ++i) {
-        const float smaller = sizeTextToBytes(formatSizeText(counts[i]));
-        const float larger = sizeTextToBytes(formatSizeText(counts[i + 1]));
+        const float smaller =
+                reference_checks::sizeTextToBytes(reference_checks::formatSizeText(counts[i]));
+        const float larger =
+                reference_checks::sizeTextToBytes(reference_checks::formatSizeText(counts[i + 1]));
         EXPECT_LE(smaller, larger) << counts[i] << " vs " << counts[i + 1];
         EXPECT_NEAR(smaller, static_cast<float>(counts[i]), counts[i] * 1e-5f + 0.5f);
     }

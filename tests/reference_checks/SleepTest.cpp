@@ -9,7 +9,7 @@ namespace {
 std::chrono::steady_clock::duration timeOf(int ms)
 {
     const auto start = std::chrono::steady_clock::now();
-    sleepMs(ms);
+    reference_checks::sleepMs(ms);
     return std::chrono::steady_clock::now() - start;
 }
 

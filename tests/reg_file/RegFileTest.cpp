@@ -431,14 +431,16 @@ TEST_F(RegFileRegistry, AppliesEveryKindOfChange)
     EXPECT_EQ(outcome.status, RegistryStatus::Success);
     EXPECT_EQ(outcome.applied, file.operations().size());
 
-    const RegistryKey imported("HKEY_CURRENT_USER\\Software\\Imp");
+    const reference_checks::RegistryKey imported("HKEY_CURRENT_USER\\Software\\Imp");
     EXPECT_EQ(imported.childKeys(), QStringList({"kept", "n", "new"}));
     EXPECT_EQ(imported.value("n").toInt(), 7);
     EXPECT_EQ(imported.allKeys(), QStringList({"kept", "n", "new", "Made\\Deep\\"}));
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(),
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(),
               QStringList({"Imp", "Stays"}));
     // New class keys go to the machine's part of HKEY_CLASSES_ROOT.
-    EXPECT_EQ(RegistryKey("HKEY_LOCAL_MACHINE\\Software\\Classes\\.imp").value("").toString(),
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_LOCAL_MACHINE\\Software\\Classes\\.imp")
+                      .value("")
+                      .toString(),
               "impfile");
 }
 
@@ -500,7 +502,8 @@ TEST_F(RegFileRegistry, ChangesNothingWhenOneChangeIsRefused)
         EXPECT_EQ(topFile("user.reg"), before) << line.toStdString();
         EXPECT_EQ(topFile("system.reg"), machineBefore) << line.toStdString();
     }
-    EXPECT_EQ(RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(), QStringList({"A"}));
+    EXPECT_EQ(reference_checks::RegistryKey("HKEY_CURRENT_USER\\Software").childGroups(),
+              QStringList({"A"}));
 }
 
 TEST_F(RegFileRegistry, ReadsAKeyWithEverythingBelowIt)

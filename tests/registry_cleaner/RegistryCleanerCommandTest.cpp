@@ -53,7 +53,8 @@ protected:
 
     static bool keyExists(const QString &path)
     {
-        return RegistryKey(path).status() == RegistryKey::NoError;
+        return reference_checks::RegistryKey(path).status() ==
+               reference_checks::RegistryKey::NoError;
     }
 
     QTemporaryDir m_data;

@@ -25,7 +25,7 @@ const QString uninstall = QStringLiteral(
 
 bool keyExists(const QString &path)
 {
-    return RegistryKey(path).status() == RegistryKey::NoError;
+    return reference_checks::RegistryKey(path).status() == reference_checks::RegistryKey::NoError;
 }
 
 QStringList keysOf(const QList<ProblemRecord> &records)
@@ -137,8 +137,8 @@ TEST_F(RegistryFix, UninstallEntriesLoseOnlyWhatTheProblemNames)
     EXPECT_EQ(outcome.fixed.size(), 3);
     EXPECT_TRUE(outcome.failed.isEmpty());
     // The install folder goes, the entry stays.
-    const RegistryKey moved(uninstall + "Moved");
-    ASSERT_EQ(moved.status(), RegistryKey::NoError);
+    const reference_checks::RegistryKey moved(uninstall + "Moved");
+    ASSERT_EQ(moved.status(), reference_checks::RegistryKey::NoError);
     EXPECT_EQ(moved.childKeys(), QStringList({"DisplayName", "UninstallString"}));
     // An entry with neither a name nor a command goes as a whole.
     EXPECT_FALSE(keyExists(uninstall + "Nameless"));
@@ -170,7 +170,8 @@ TEST_F(RegistryFix, WritesABackupFromWhichEverythingComesBack)
     EXPECT_TRUE(QFileInfo(outcome.backupFile).isFile());
     EXPECT_NE(snapshot("HKEY_LOCAL_MACHINE\\Software"), machineBefore);
 
-    const RegistryRestoreOutcome restored = restoreRegistryBackup(outcome.backupFile);
+    const reference_checks::RegistryRestoreOutcome restored =
+            reference_checks::restoreRegistryBackup(outcome.backupFile);
     EXPECT_TRUE(restored.failure.isEmpty()) << restored.failure.toStdString();
     EXPECT_EQ(snapshot("HKEY_LOCAL_MACHINE\\Software"), machineBefore);
     EXPECT_EQ(snapshot("HKEY_CURRENT_USER\\Software"), userBefore);

@@ -298,7 +298,7 @@ TEST_P(CategoryScan, FindsWhatIsMissingAndNothingElse)
     cleaner.setCategoryChecked(scanCase.category, true);
     cleaner.scan();
 
-    const QString recent = specialFolderPath(8);
+    const QString recent = reference_checks::specialFolderPath(8);
     std::vector<std::string> expected;
     for (const Row &row : scanCase.rows) {
         std::string data = row.data;

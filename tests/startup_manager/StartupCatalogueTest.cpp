@@ -59,7 +59,7 @@ protected:
 
     QString rawValue(const QString &keyPath, const QString &name) const
     {
-        return RegistryKey(keyPath).value(name).toString();
+        return reference_checks::RegistryKey(keyPath).value(name).toString();
     }
 
     StartupPrefix m_prefix;

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(fixture.page.loadCount(), 2);
         QCOMPARE(fixture.tree()->topLevelItemCount(), 2); // the run key has nothing left
         fixture.prefix.reopen();
-        QVERIFY(RegistryKey(userRun).value("Tool").isNull());
+        QVERIFY(reference_checks::RegistryKey(userRun).value("Tool").isNull());
     }
 
     void addToAMissingKeyTellsWhyAndWritesNothing()
@@ -212,7 +212,7 @@ private slots:
         });
         QTest::mouseClick(fixture.button("pushButtonEdit"), Qt::LeftButton);
         fixture.prefix.reopen();
-        QCOMPARE(RegistryKey(userRun).value("Tool").toString(),
+        QCOMPARE(reference_checks::RegistryKey(userRun).value("Tool").toString(),
                  QStringLiteral("\"C:\\Tools\\Tool.EXE\" /Loud"));
     }
 

@@ -24,13 +24,13 @@ QString keyPathOf(const UninstallEntry &entry)
 
 bool keyExists(const QString &path)
 {
-    return RegistryKey(path).status() == RegistryKey::NoError;
+    return reference_checks::RegistryKey(path).status() == reference_checks::RegistryKey::NoError;
 }
 
-QStringList displayNames(const std::vector<InstalledProgram *> &programs)
+QStringList displayNames(const std::vector<reference_checks::InstalledProgram *> &programs)
 {
     QStringList names;
-    for (const InstalledProgram *program : programs)
+    for (const reference_checks::InstalledProgram *program : programs)
         names.append(program->displayName);
     return names;
 }
@@ -140,7 +140,7 @@ TEST_F(InstalledProgramListTest, FindsAnEntryByItsKeyPathOrItsUniqueKeyName)
     entries.push_back({UninstallPlace::User, "Only", {{"DisplayName", regString("Only One")}}});
     install(entries);
 
-    InstalledProgram *program = nullptr;
+    reference_checks::InstalledProgram *program = nullptr;
     EXPECT_EQ(m_list.find("HKCU\\software\\microsoft\\windows\\currentversion\\uninstall\\TOOL",
                           program),
               InstalledProgramList::Match::Found);
@@ -188,9 +188,9 @@ TEST_F(InstalledProgramListTest, SizesAreKilobytesShownWithoutWrappingAt2GB)
             {qint64{3000000} * 1024, "2.86102 GB"},
             {qint64{0xffffffff} * 1024, "4096 GB"},
     };
-    std::vector<InstalledProgram *> programs;
+    std::vector<reference_checks::InstalledProgram *> programs;
     for (const char *name : {"Missing", "Zero", "Small", "Large", "Largest"}) {
-        InstalledProgram *program = nullptr;
+        reference_checks::InstalledProgram *program = nullptr;
         ASSERT_EQ(m_list.find(name, program), InstalledProgramList::Match::Found);
         programs.push_back(program);
     }
@@ -210,7 +210,7 @@ TEST_P(RemoveFromItsPlace, RemovesExactlyItsOwnKeyAfterABackup)
 {
     install(threePlaces);
     const UninstallEntry &removed = threePlaces[GetParam()];
-    InstalledProgram *program = nullptr;
+    reference_checks::InstalledProgram *program = nullptr;
     ASSERT_EQ(m_list.find(keyPathOf(removed), program), InstalledProgramList::Match::Found);
 
     const ProgramActionOutcome outcome = InstalledProgramList::removeEntry(*program);
@@ -247,7 +247,7 @@ TEST_F(InstalledProgramListTest, AnEntryWithoutUninstallCommandIsClearedAfterABa
              {{"DisplayName", regString("Nothing To Run")}, {"UninstallString", regString("")}}},
             {UninstallPlace::User, "Other", {{"DisplayName", regString("Other")}}},
     });
-    InstalledProgram *program = nullptr;
+    reference_checks::InstalledProgram *program = nullptr;
     ASSERT_EQ(m_list.find("NoCommand", program), InstalledProgramList::Match::Found);
 
     const ProgramActionOutcome outcome = InstalledProgramList::uninstall(*program);
@@ -266,7 +266,7 @@ TEST_F(InstalledProgramListTest, AnUninstallerThatCannotStartIsReportedAndLeaves
               "Gone",
               {{"DisplayName", regString("Gone Program")},
                {"UninstallString", regString("\"C:\\Program Files\\Gone\\uninst.exe\" /S")}}}});
-    InstalledProgram *program = nullptr;
+    reference_checks::InstalledProgram *program = nullptr;
     ASSERT_EQ(m_list.find("Gone", program), InstalledProgramList::Match::Found);
 
     const ProgramActionOutcome outcome = InstalledProgramList::uninstall(*program);

@@ -66,8 +66,8 @@ protected:
     bool exists(const UninstallEntry &entry) const
     {
         m_prefix.install();
-        return RegistryKey(QString::fromStdString(entryKeyPath(entry))).status() ==
-               RegistryKey::NoError;
+        return reference_checks::RegistryKey(QString::fromStdString(entryKeyPath(entry)))
+                       .status() == reference_checks::RegistryKey::NoError;
     }
 
     QTemporaryDir m_dataHome;

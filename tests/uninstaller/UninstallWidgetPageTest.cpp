@@ -36,7 +36,8 @@ QString skinPicture()
 
 bool keyExists(const std::string &path)
 {
-    return RegistryKey(QString::fromStdString(path)).status() == RegistryKey::NoError;
+    return reference_checks::RegistryKey(QString::fromStdString(path)).status() ==
+           reference_checks::RegistryKey::NoError;
 }
 
 // Stands for a person answering the page's questions and reading its reports.
@@ -407,8 +408,8 @@ void UninstallWidgetPageTest::twoEntriesOfOneNameStayApart()
     QVERIFY(keyExists(entryKeyPath(twins[1])));
     QVERIFY(keyExists(entryKeyPath(twins[2])));
     QCOMPARE(column(*page, 3), QStringList({"2", "3"}));
-    QCOMPARE(QDir(registryBackupFolder()).entryList(QDir::Files).size(), 1);
-    QVERIFY(registryBackupFolder().startsWith(m_dataHome->path()));
+    QCOMPARE(QDir(reference_checks::registryBackupFolder()).entryList(QDir::Files).size(), 1);
+    QVERIFY(reference_checks::registryBackupFolder().startsWith(m_dataHome->path()));
 }
 
 void UninstallWidgetPageTest::questionsAnsweredNoChangeNothing()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace reference_checks {
+
 // Whether the key of a class name that some other key refers to exists. Each lookup tries three
 // views of the class keys in turn and stops at the first that has the key: HKEY_CLASSES_ROOT, then
 // HKEY_LOCAL_MACHINE\Software\Classes, then HKEY_CURRENT_USER\Software\Classes (the user's
@@ -17,3 +19,5 @@ bool progIdKeyExists(const QString &progId);
 
 // A class id, "{GUID}", under "CLSID".
 bool clsidKeyExists(const QString &clsid);
+
+} // namespace reference_checks

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace reference_checks {
+
 // Where the machine's uninstall entries lie, one subkey each.
 inline const QString uninstallKeyPath = QStringLiteral(
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
@@ -82,3 +84,5 @@ public:
 
 // Reads an uninstall entry (see InstalledProgram's constructor). The caller owns the record.
 std::unique_ptr<InstalledProgram> readInstalledProgram(const QString &keyPath);
+
+} // namespace reference_checks

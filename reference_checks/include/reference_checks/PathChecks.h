@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace reference_checks {
+
 // Whether a reference that some program left behind (a file or folder path, a command line, a
 // shortcut, an icon location) still points to something present on the current machine.
 //
@@ -123,3 +125,5 @@ FileRefFinding findFileRef(const QString &ref);
 
 // A short English sentence for a verdict, for the command line ("the drive does not exist").
 QString fileRefVerdictText(FileRefFinding::Verdict verdict);
+
+} // namespace reference_checks

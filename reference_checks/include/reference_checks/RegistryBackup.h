@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace reference_checks {
+
 // Deleting what the user chose from the registry, never without a backup: before anything goes, a
 // registration file (version 5.00) of everything that will be deleted is written, flushed to disk,
 // read back and compared; when any of that fails, nothing is deleted. Restoring is importing that
@@ -98,3 +100,5 @@ struct RegistryRestoreOutcome
 // machine's registry, whole or not at all: the file is read and checked whole before the first
 // change, and applied as one change batch of the registry.
 RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath);
+
+} // namespace reference_checks

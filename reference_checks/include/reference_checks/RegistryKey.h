@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace reference_checks {
+
 // The 32-bit view's key name. Listings leave such keys out and deletions of whole keys never
 // enter them (a key named explicitly in a path is opened like any other).
 bool isWow64ViewName(const QString &name);
@@ -100,3 +102,5 @@ private:
     platform::RegistryStatus m_lastError = platform::RegistryStatus::Success;
     bool m_writeFailed = false;
 };
+
+} // namespace reference_checks

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace reference_checks {
+
 // Size texts such as "1.5 KB": how byte counts are shown in the result lists, and read back for
 // sorting. Pure functions, safe on any thread.
 
@@ -15,3 +17,5 @@ QString formatSizeText(qint64 bytes);
 // The byte count a size text stands for, for comparing sizes; 0 for a text without a known unit
 // (the unit is matched case-sensitively) or whose number does not read.
 float sizeTextToBytes(const QString &text);
+
+} // namespace reference_checks

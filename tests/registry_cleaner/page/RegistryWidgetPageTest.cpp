@@ -340,8 +340,9 @@ void RegistryWidgetPageTest::fixKeepsUncheckedRowsAndReportsFixed()
     QVERIFY(fixButton()->isEnabled());
 
     // What the fixed rows named is gone; what the unchecked one named is still there.
-    QCOMPARE(RegistryKey(appPaths + "\\gone.exe").status(), RegistryKey::AccessError);
-    const RegistryKey help(helpList);
+    QCOMPARE(reference_checks::RegistryKey(appPaths + "\\gone.exe").status(),
+             reference_checks::RegistryKey::AccessError);
+    const reference_checks::RegistryKey help(helpList);
     QCOMPARE(help.childKeys(), QStringList{keptKey.section('\\', -1)});
 
     // The report names the backup of what went.
@@ -374,7 +375,8 @@ void RegistryWidgetPageTest::fixOnReadOnlyRegistryDeletesNothing()
     QVERIFY(m_notices.first().startsWith("Nothing was fixed"));
     QCOMPARE(rowCount(), rows);
     QCOMPARE(label("group_label_3"), QString("0"));
-    QCOMPARE(RegistryKey(appPaths + "\\gone.exe").status(), RegistryKey::NoError);
+    QCOMPARE(reference_checks::RegistryKey(appPaths + "\\gone.exe").status(),
+             reference_checks::RegistryKey::NoError);
 }
 
 void RegistryWidgetPageTest::detailDialogShowsTheRowsRecord()
