@@ -78,6 +78,7 @@ bool PrefixRegistryStore::FileStamp::sameFile(const FileStamp &other) const
 PrefixRegistryStore::PrefixRegistryStore(std::string prefixPath, std::string serverRoot)
     : m_prefixPath(std::move(prefixPath))
     , m_serverGuard(m_prefixPath, std::move(serverRoot))
+    , m_watch(m_prefixPath)
 {
     const struct
     {
@@ -98,9 +99,17 @@ PrefixRegistryStore::PrefixRegistryStore(std::string prefixPath, std::string ser
 void PrefixRegistryStore::beginOperation()
 {
     ++m_operation;
+    // A file is looked at again unless the prefix folder's watch saw nothing happen since the
+    // last operation and every change of the file would show there.
+    const bool unchanged = m_watch.unchanged();
     // Checking every file now keeps revision() true for the whole operation.
-    for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser})
-        file(hive);
+    for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
+        HiveFile &hiveFile = this->hiveFile(hive);
+        if (unchanged && hiveFile.loaded && hiveFile.stamp.watchable())
+            hiveFile.checkedInOperation = m_operation;
+        else
+            file(hive);
+    }
 }
 
 PrefixRegistryStore::HiveFile &PrefixRegistryStore::hiveFile(PrefixHive hive)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistryFileWatch.h"
 #include "RegistryServerGuard.h"
 #include "WineRegistryFile.h"
 
@@ -140,6 +141,10 @@ private:
         unsigned group = 0;
 
         bool sameFile(const FileStamp &other) const;
+
+        // True when every change of the file shows in the folder it is named in: it is missing
+        // or a plain file with this one name.
+        bool watchable() const { return !exists || (regular && !link && links == 1); }
     };
 
     struct HiveFile
@@ -191,6 +196,7 @@ private:
     std::mutex m_mutex;
     std::string m_prefixPath;
     RegistryServerGuard m_serverGuard;
+    RegistryFileWatch m_watch;
     std::array<std::unique_ptr<HiveFile>, 3> m_hives;
     std::uint64_t m_operation = 0;
     std::uint64_t m_revision = 1;
