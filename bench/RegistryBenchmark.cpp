@@ -14,6 +14,9 @@
 //   - change and save: set one value, then write the whole text back;
 //   - store: open the registry of a prefix holding the file and open one key (stat, read, parse),
 //     and set one value through it (written to a new file, flushed and renamed over the old one);
+// then a scan through the store as the registry cleaner walks class keys: 20,000 keys under
+// HKEY_CLASSES_ROOT\CLSID, each listed, opened, asked for its counts, and its InprocServer32
+// subkey opened and its default value read (five calls of the store for each key);
 // and the peak of memory allocated while loading, and while saving, against the file's size
 // (counted by this program's allocator, so it includes the file's text).
 
@@ -293,6 +296,57 @@ void benchmark(const std::string &label, const std::string &text, int rounds)
                 static_cast<double>(savePeak) / size);
 }
 
+void scanBenchmark(int rounds)
+{
+    const std::string folder = (fs::temp_directory_path() / "nimbra-bench-registry-scan").string();
+    fs::create_directories(folder);
+    constexpr int keyCount = 20000;
+    {
+        std::ofstream machine(folder + "/system.reg", std::ios::binary | std::ios::trunc);
+        machine << "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
+                   "#arch=win64\n";
+        char clsid[64];
+        for (int i = 0; i < keyCount; ++i) {
+            std::snprintf(clsid, sizeof clsid, "{%08X-0000-4000-8000-%012X}", i, i * 7);
+            machine << "\n[Software\\\\Classes\\\\CLSID\\\\" << clsid
+                    << "] 1700000000\n#time=1da1b2c3d4e5f60\n@=\"Thing " << i << "\"\n"
+                    << "\n[Software\\\\Classes\\\\CLSID\\\\" << clsid
+                    << "\\\\InprocServer32] 1700000000\n#time=1da1b2c3d4e5f60\n"
+                    << "@=\"C:\\\\windows\\\\system32\\\\thing" << i << ".dll\"\n"
+                    << "\"ThreadingModel\"=\"Both\"\n";
+        }
+        std::ofstream user(folder + "/user.reg", std::ios::binary | std::ios::trunc);
+        user << "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\\\\"
+                "S-1-5-21-0-0-0-1000\n\n#arch=win64\n";
+    }
+    PrefixRegistry registry(folder);
+    std::size_t found = 0;
+    const double scan = bestOf(rounds, [&] {
+        found = 0;
+        std::unique_ptr<RegistryKey> classes;
+        if (registry.open(RegistryHive::ClassesRoot, u"CLSID", classes) != RegistryStatus::Success)
+            return;
+        std::u16string name;
+        for (std::uint32_t index = 0; classes->subkeyName(index, name) == RegistryStatus::Success;
+             ++index) {
+            std::unique_ptr<RegistryKey> key;
+            if (classes->open(name, key) != RegistryStatus::Success)
+                continue;
+            RegistryKeyInfo info;
+            key->info(info);
+            std::unique_ptr<RegistryKey> server;
+            RegistryValue value;
+            if (key->open(u"InprocServer32", server) == RegistryStatus::Success &&
+                server->value(u"", value) == RegistryStatus::Success)
+                ++found;
+        }
+    });
+    fs::remove_all(folder);
+    std::printf("\nscan of %d class keys through the store: %.1f ms best of %d (%zu servers "
+                "found, %.2f us per store call)\n",
+                keyCount, scan * 1e3, rounds, found, scan * 1e6 / (keyCount * 5.0));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -322,5 +376,6 @@ int main(int argc, char **argv)
     }
     benchmark("fresh system.reg", original, rounds);
     benchmark("enlarged system.reg", enlarged(original, megabytes * 1000 * 1000), rounds);
+    scanBenchmark(rounds);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <dirent.h>
@@ -20,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/vfs.h>
 #endif
 
@@ -52,18 +55,16 @@ std::string joinHostPath(const std::string &folder, std::string_view name)
     return path;
 }
 
-bool isHostFolder(const std::string &path)
-{
-    struct stat status
-    {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool hostEntryExists(const std::string &path)
 {
     struct stat status
     {};
     return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool sameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
 std::optional<std::string> readLink(const std::string &path)
@@ -81,48 +82,97 @@ std::optional<std::string> readLink(const std::string &path)
     }
 }
 
-// The first entry of the folder, in listing order, whose name equals the given one without
-// regard to case.
-// The names of folders as listed, folded for comparing without regard to case, kept by the
-// folder's device and inode while its modification and change times stay what they were. Looking
-// a name up without regard to case reads the whole folder; the registry cleaner does that tens of
-// thousands of times in the same few folders. A listing is kept only when the folder's entries
-// had not changed for two seconds when it was read: the file system's clock is coarse, so a change
-// made in the same tick as the listing could leave the times as they were.
+// False only for a folder known to find names exactly as they are spelt: one on a file system
+// that never folds case, or on one that can but not in this folder.
+bool foldsCaseItself(int folderFd)
+{
+#if defined(__linux__)
+    struct statfs info
+    {};
+    if (::fstatfs(folderFd, &info) != 0)
+        return true;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x9123683E: // Btrfs
+    case 0x58465342: // XFS (its ASCII-only folding matches any lookup here)
+        return false;
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0xF2F52010: // F2FS
+    case 0x01021994: // tmpfs
+        break;
+    default:
+        return true;
+    }
+#if defined(FS_IOC_GETFLAGS) && defined(FS_CASEFOLD_FL)
+    int flags = 0;
+    return ::ioctl(folderFd, FS_IOC_GETFLAGS, &flags) != 0 || (flags & FS_CASEFOLD_FL) != 0;
+#else
+    return true;
+#endif
+#else
+    (void)folderFd;
+    return true;
+#endif
+}
+
+// The names of folders as listed, kept by the folder's device and inode while its modification
+// and change times stay what they were. The registry cleaner looks up tens of thousands of paths
+// in the same few folders; with the folders on the way kept, each step of a path costs one stat
+// of its folder, whatever the case of the name. A listing is kept only when the folder's entries
+// had not changed for two seconds when it was read: the file system's clock is coarse, so a
+// change made in the same tick as the listing could leave the times as they were.
 class FolderNameCache
 {
 public:
-    std::optional<std::string> find(const std::string &folder, std::u16string_view name)
+    // The host name of the entry that a Windows name finds in the folder: the name as given when
+    // an entry has it, else the first in listing order that equals it without regard to case, as
+    // Wine takes it. Empty when there is none or the folder is not one. status is the folder's own
+    // when the caller has just read it.
+    std::optional<std::string> find(const std::string &folder, const struct stat *status,
+                                    std::u16string_view name, const std::string &exact)
     {
-        struct stat status
+        struct stat read
         {};
-        if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        if (!status) {
+            if (::stat(folder.c_str(), &read) != 0)
+                return std::nullopt;
+            status = &read;
+        }
+        if (!S_ISDIR(status->st_mode))
             return std::nullopt;
-        const std::u16string folded = foldCase(name);
-        const Key key{status.st_dev, status.st_ino};
+        const Key key{status->st_dev, status->st_ino};
         {
             const std::lock_guard lock(m_mutex);
             const auto found = m_listings.find(key);
-            if (found != m_listings.end() && sameTime(found->second.modified, status.st_mtim) &&
-                sameTime(found->second.changed, status.st_ctim))
-                return lookUp(found->second, folded);
+            if (found != m_listings.end() && sameTime(found->second.modified, status->st_mtim) &&
+                sameTime(found->second.changed, status->st_ctim))
+                return answer(found->second, folder, name, exact, false);
         }
-        Listing listing{status.st_mtim, status.st_ctim, {}};
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const bool keep = now.tv_sec - status->st_mtim.tv_sec >= 2;
+        // A folder that will not be kept is read whole only when the name is not there as given.
+        if (!keep && hostEntryExists(joinHostPath(folder, exact)))
+            return exact;
+        Listing listing{status->st_mtim, status->st_ctim, {}, {}};
         DIR *directory = ::opendir(folder.c_str());
-        if (!directory)
+        if (!directory) {
+            // A folder that may be passed but not read still finds names as given.
+            if (keep && hostEntryExists(joinHostPath(folder, exact)))
+                return exact;
             return std::nullopt;
+        }
         while (const dirent *item = ::readdir(directory)) {
             const std::string_view candidate = item->d_name;
             if (candidate == "." || candidate == "..")
                 continue;
             // The first in listing order wins, as Wine takes it.
             listing.names.emplace(foldCase(fromHostName(candidate)), std::string(candidate));
+            listing.exact.emplace(candidate);
         }
+        listing.foldsCase = foldsCaseItself(::dirfd(directory));
         ::closedir(directory);
-        std::optional<std::string> result = lookUp(listing, folded);
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        if (now.tv_sec - status.st_mtim.tv_sec >= 2) {
+        std::optional<std::string> result = answer(listing, folder, name, exact, !keep);
+        if (keep) {
             const std::lock_guard lock(m_mutex);
             if (m_listings.size() >= maximumFolders)
                 m_listings.clear();
@@ -140,29 +190,35 @@ private:
         timespec modified;
         timespec changed;
         std::unordered_map<std::u16string, std::string> names;
+        std::unordered_set<std::string> exact;
+        bool foldsCase = true;
     };
 
-    static bool sameTime(const timespec &a, const timespec &b)
+    // The name as given when the listing has it, else the first equal without regard to case.
+    // exactTried tells that the name as given was looked for on disk already.
+    static std::optional<std::string> answer(const Listing &listing, const std::string &folder,
+                                             std::u16string_view name, const std::string &exact,
+                                             bool exactTried)
     {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    }
-
-    static std::optional<std::string> lookUp(const Listing &listing, const std::u16string &folded)
-    {
-        const auto found = listing.names.find(folded);
-        if (found == listing.names.end())
-            return std::nullopt;
-        return found->second;
+        if (listing.exact.contains(exact))
+            return exact;
+        const auto found = listing.names.find(foldCase(name));
+        if (found != listing.names.end())
+            return found->second;
+        // A folder whose file system folds case itself may find a name its own way.
+        if (!exactTried && listing.foldsCase && hostEntryExists(joinHostPath(folder, exact)))
+            return exact;
+        return std::nullopt;
     }
 
     std::mutex m_mutex;
     std::map<Key, Listing> m_listings;
 };
 
-std::optional<std::string> findIgnoringCase(const std::string &folder, std::u16string_view name)
+FolderNameCache &folderNames()
 {
     static FolderNameCache cache;
-    return cache.find(folder, name);
+    return cache;
 }
 
 // A Windows path taken apart: the drive and the components after "." and ".." are resolved
@@ -281,9 +337,123 @@ DriveType driveTypeOfFileSystem(const std::string &root)
 
 } // namespace
 
+// The targets of the drive links, each read when first asked for and kept while the dosdevices
+// folder keeps its device, inode, modification and change time: a link cannot be changed in place,
+// so adding, removing or replacing one changes the folder's times. As with folder listings, what
+// was read is kept only once the folder had been unchanged for two seconds. The file system type of
+// a root is kept while the root folder keeps its device, inode and change time.
+class PrefixFileSystem::DriveTable final
+{
+public:
+    explicit DriveTable(const std::string &prefixPath)
+        : m_prefixPath(prefixPath)
+        , m_devices(prefixPath + "/dosdevices")
+    {}
+
+    std::optional<std::string> target(int index)
+    {
+        struct stat status
+        {};
+        // Without a dosdevices folder there is nothing to keep the reading by.
+        if (::stat(m_devices.c_str(), &status) != 0)
+            return read(index);
+        const std::lock_guard lock(m_mutex);
+        if (!m_kept || status.st_dev != m_device || status.st_ino != m_inode ||
+            !sameTime(status.st_mtim, m_modified) || !sameTime(status.st_ctim, m_changed)) {
+            m_targets = {};
+            m_device = status.st_dev;
+            m_inode = status.st_ino;
+            m_modified = status.st_mtim;
+            m_changed = status.st_ctim;
+            timespec now{};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            m_kept = now.tv_sec - status.st_mtim.tv_sec >= 2;
+            if (!m_kept)
+                return read(index);
+        }
+        std::optional<std::optional<std::string>> &kept =
+                m_targets[static_cast<std::size_t>(index)];
+        if (!kept)
+            kept = read(index);
+        return *kept;
+    }
+
+    DriveType fileSystemType(int index, const DriveRoot &root)
+    {
+        const std::lock_guard lock(m_mutex);
+        KeptType &kept = m_types[static_cast<std::size_t>(index)];
+        if (!kept.known || kept.device != root.status.st_dev || kept.inode != root.status.st_ino ||
+            !sameTime(kept.changed, root.status.st_ctim)) {
+            kept = {true, root.status.st_dev, root.status.st_ino, root.status.st_ctim,
+                    driveTypeOfFileSystem(root.folder)};
+        }
+        return kept.type;
+    }
+
+private:
+    struct KeptType
+    {
+        bool known = false;
+        dev_t device{};
+        ino_t inode{};
+        timespec changed{};
+        DriveType type = DriveType::Fixed;
+    };
+
+    std::optional<std::string> read(int index) const
+    {
+        const std::string link = m_devices + "/" + char('a' + index) + ":";
+        struct stat status
+        {};
+        if (::lstat(link.c_str(), &status) != 0) {
+            // Wine makes dosdevices with c: and z: when it first runs in a prefix that lacks it;
+            // such a prefix gets those two drives here too, without anything being written.
+            if (errno == ENOENT && !hostEntryExists(m_devices)) {
+                if (index == 'c' - 'a')
+                    return m_prefixPath + "/drive_c";
+                if (index == 'z' - 'a')
+                    return std::string("/");
+            }
+            return std::nullopt;
+        }
+        if (!S_ISLNK(status.st_mode))
+            return link;
+        const std::optional<std::string> target = readLink(link);
+        if (!target || target->empty())
+            return std::string();
+        if (target->front() == '/')
+            return PrefixFileSystem::absoluteHostPath(*target);
+        // A relative target counts from the real dosdevices folder, wherever a link to it leads.
+        std::string base = m_devices;
+        struct stat devicesStatus
+        {};
+        if (::lstat(m_devices.c_str(), &devicesStatus) == 0 && S_ISLNK(devicesStatus.st_mode)) {
+            if (char *real = ::realpath(m_devices.c_str(), nullptr)) {
+                base = real;
+                std::free(real);
+            }
+        }
+        return PrefixFileSystem::absoluteHostPath(base + "/" + *target);
+    }
+
+    const std::string m_prefixPath;
+    const std::string m_devices;
+    std::mutex m_mutex;
+    bool m_kept = false;
+    dev_t m_device{};
+    ino_t m_inode{};
+    timespec m_modified{};
+    timespec m_changed{};
+    std::array<std::optional<std::optional<std::string>>, driveCount> m_targets;
+    std::array<KeptType, driveCount> m_types;
+};
+
 PrefixFileSystem::PrefixFileSystem(std::string_view prefixPath)
     : m_prefixPath(absoluteHostPath(prefixPath))
+    , m_driveTable(std::make_unique<DriveTable>(m_prefixPath))
 {}
+
+PrefixFileSystem::~PrefixFileSystem() = default;
 
 void PrefixFileSystem::setDriveTypeOverrides(const std::map<char16_t, std::u16string> &overrides)
 {
@@ -315,56 +485,35 @@ std::string PrefixFileSystem::absoluteHostPath(std::string_view path)
 
 std::optional<std::string> PrefixFileSystem::driveTarget(int index) const
 {
-    const std::string devices = m_prefixPath + "/dosdevices";
-    const std::string link = devices + "/" + char('a' + index) + ":";
-    struct stat status
-    {};
-    if (::lstat(link.c_str(), &status) != 0) {
-        // Wine makes dosdevices with c: and z: when it first runs in a prefix that lacks it;
-        // such a prefix gets those two drives here too, without anything being written.
-        if (errno == ENOENT && !hostEntryExists(devices)) {
-            if (index == 'c' - 'a')
-                return m_prefixPath + "/drive_c";
-            if (index == 'z' - 'a')
-                return std::string("/");
-        }
-        return std::nullopt;
-    }
-    if (!S_ISLNK(status.st_mode))
-        return link;
-    const std::optional<std::string> target = readLink(link);
+    return m_driveTable->target(index);
+}
+
+std::optional<PrefixFileSystem::DriveRoot> PrefixFileSystem::statDriveRoot(int index) const
+{
+    std::optional<std::string> target = driveTarget(index);
     if (!target || target->empty())
-        return std::string();
-    if (target->front() == '/')
-        return absoluteHostPath(*target);
-    // A relative target counts from the real dosdevices folder, wherever a link to it leads.
-    std::string base = devices;
-    struct stat devicesStatus
-    {};
-    if (::lstat(devices.c_str(), &devicesStatus) == 0 && S_ISLNK(devicesStatus.st_mode)) {
-        if (char *real = ::realpath(devices.c_str(), nullptr)) {
-            base = real;
-            std::free(real);
-        }
-    }
-    return absoluteHostPath(base + "/" + *target);
+        return std::nullopt;
+    DriveRoot root{std::move(*target), {}};
+    if (::stat(root.folder.c_str(), &root.status) != 0 || !S_ISDIR(root.status.st_mode))
+        return std::nullopt;
+    return root;
 }
 
 std::optional<std::string> PrefixFileSystem::driveRoot(int index) const
 {
-    std::optional<std::string> target = driveTarget(index);
-    if (!target || target->empty() || !isHostFolder(*target))
+    std::optional<DriveRoot> root = statDriveRoot(index);
+    if (!root)
         return std::nullopt;
-    return target;
+    return std::move(root->folder);
 }
 
-DriveType PrefixFileSystem::typeOfRoot(int index, const std::string &root) const
+DriveType PrefixFileSystem::typeOfRoot(int index, const DriveRoot &root) const
 {
     if (const std::optional<DriveType> &override = m_typeOverrides[static_cast<std::size_t>(index)])
         return *override;
     if (index < 2)
         return DriveType::Removable;
-    return driveTypeOfFileSystem(root);
+    return m_driveTable->fileSystemType(index, root);
 }
 
 std::optional<PrefixFileSystem::ResolvedPath>
@@ -373,23 +522,26 @@ PrefixFileSystem::resolve(std::u16string_view windowsPath) const
     const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
     if (!parts)
         return std::nullopt;
-    const std::optional<std::string> root = driveRoot(parts->drive);
+    const std::optional<DriveRoot> root = statDriveRoot(parts->drive);
     if (!root)
         return std::nullopt;
 
-    ResolvedPath resolved{*root, std::string()};
-    bool missing = false;
+    ResolvedPath resolved{root->folder, std::string(), false};
+    // The root's status was just read; each folder below is read by the lookup in it.
+    const struct stat *folderStatus = &root->status;
     for (const std::u16string_view component : parts->components) {
         if (!resolved.name.empty())
             resolved.folder = joinHostPath(resolved.folder, resolved.name);
         resolved.name = hostName(component).value_or(toUtf8(component));
         // Once a component is missing nothing below it can exist: keep the rest as written.
-        if (missing || hostEntryExists(joinHostPath(resolved.folder, resolved.name)))
+        if (resolved.missing)
             continue;
-        if (std::optional<std::string> found = findIgnoringCase(resolved.folder, component))
+        if (std::optional<std::string> found =
+                    folderNames().find(resolved.folder, folderStatus, component, resolved.name))
             resolved.name = std::move(*found);
         else
-            missing = true;
+            resolved.missing = true;
+        folderStatus = nullptr;
     }
     return resolved;
 }
@@ -456,7 +608,7 @@ std::u16string PrefixFileSystem::resolvedPath(std::u16string_view windowsPath) c
 std::optional<DirectoryEntry> PrefixFileSystem::entry(std::u16string_view windowsPath) const
 {
     const std::optional<ResolvedPath> resolved = resolve(windowsPath);
-    if (!resolved)
+    if (!resolved || resolved->missing)
         return std::nullopt;
     const UniqueFd folder(::open(resolved->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isValid())
@@ -509,11 +661,8 @@ std::u16string PrefixFileSystem::windowsPath(std::string_view hostPath) const
     };
     std::vector<RootIdentity> roots;
     for (int index = 0; index < driveCount; ++index) {
-        const std::optional<std::string> root = driveRoot(index);
-        struct stat status
-        {};
-        if (root && ::stat(root->c_str(), &status) == 0)
-            roots.push_back({status.st_dev, status.st_ino, index});
+        if (const std::optional<DriveRoot> root = statDriveRoot(index))
+            roots.push_back({root->status.st_dev, root->status.st_ino, index});
     }
 
     // Walk up from the full path; the deepest existing folder that is a drive root wins, and
@@ -552,8 +701,10 @@ std::vector<Drive> PrefixFileSystem::drives() const
             continue;
         Drive drive;
         drive.letter = static_cast<char16_t>(u'A' + index);
-        if (!target->empty() && isHostFolder(*target)) {
-            drive.type = typeOfRoot(index, *target);
+        DriveRoot root{*target, {}};
+        if (!target->empty() && ::stat(target->c_str(), &root.status) == 0 &&
+            S_ISDIR(root.status.st_mode)) {
+            drive.type = typeOfRoot(index, root);
             drive.hostFolder = *target;
         } else {
             drive.type = DriveType::NoRootDirectory;
@@ -568,7 +719,7 @@ DriveType PrefixFileSystem::driveType(char16_t letter) const
     const int index = driveIndex(letter);
     if (index < 0)
         return DriveType::NoRootDirectory;
-    const std::optional<std::string> root = driveRoot(index);
+    const std::optional<DriveRoot> root = statDriveRoot(index);
     if (!root)
         return DriveType::NoRootDirectory;
     return typeOfRoot(index, *root);

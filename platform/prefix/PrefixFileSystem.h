@@ -6,9 +6,12 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -19,6 +22,7 @@ class PrefixFileSystem final : public FileSystem
 public:
     // The prefix folder; a relative path is taken from the current folder.
     explicit PrefixFileSystem(std::string_view prefixPath);
+    ~PrefixFileSystem() override;
 
     // The absolute prefix folder, "." and ".." removed.
     const std::string &prefixPath() const { return m_prefixPath; }
@@ -48,11 +52,23 @@ public:
 private:
     // A Windows path as a host folder and the host name of the last component in it. The name is
     // empty for a drive root, which is then the folder.
+    // missing tells that the last component was not in its folder when the path was resolved.
     struct ResolvedPath
     {
         std::string folder;
         std::string name;
+        bool missing = false;
     };
+
+    // A drive's root folder and its status, read when it was found.
+    struct DriveRoot
+    {
+        std::string folder;
+        struct stat status;
+    };
+
+    // The drive links of dosdevices as last read, kept while the folder is unchanged.
+    class DriveTable;
 
     std::optional<ResolvedPath> resolve(std::u16string_view windowsPath) const;
 
@@ -61,8 +77,9 @@ private:
 
     // The drive's root folder; empty when the drive has no link or the link leads nowhere.
     std::optional<std::string> driveRoot(int index) const;
+    std::optional<DriveRoot> statDriveRoot(int index) const;
 
-    DriveType typeOfRoot(int index, const std::string &root) const;
+    DriveType typeOfRoot(int index, const DriveRoot &root) const;
 
     // The prefix folder with every link resolved; empty when it does not exist.
     std::string machineFolder() const;
@@ -72,6 +89,7 @@ private:
 
     std::string m_prefixPath;
     std::array<std::optional<DriveType>, 26> m_typeOverrides;
+    std::unique_ptr<DriveTable> m_driveTable;
 };
 
 } // namespace platform

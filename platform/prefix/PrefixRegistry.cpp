@@ -1,6 +1,8 @@
 #include "PrefixRegistry.h"
 
+#include "PrefixMergedRegistryKey.h"
 #include "PrefixRegistryKey.h"
+#include "PrefixRegistryOperation.h"
 #include "PrefixRegistryStore.h"
 
 namespace platform {
@@ -11,22 +13,23 @@ PrefixRegistry::PrefixRegistry(std::string prefixPath, std::string serverRoot)
 
 PrefixRegistry::~PrefixRegistry() = default;
 
-std::unique_ptr<PrefixRegistryKey> PrefixRegistry::top(RegistryHive hive) const
+std::unique_ptr<RegistryKey> PrefixRegistry::top(RegistryHive hive) const
 {
-    using Location = PrefixRegistryKey::Location;
+    using Location = PrefixRegistryStore::Location;
     switch (hive) {
     case RegistryHive::ClassesRoot:
-        return PrefixRegistryKey::merged(m_store,
-                                         Location{PrefixHive::User, {u"Software", u"Classes"}},
-                                         Location{PrefixHive::Machine, {u"Software", u"Classes"}});
+        return std::make_unique<PrefixMergedRegistryKey>(
+                m_store, Location{PrefixHive::User, {u"Software", u"Classes"}},
+                Location{PrefixHive::Machine, {u"Software", u"Classes"}});
     case RegistryHive::CurrentUser:
-        return PrefixRegistryKey::plain(m_store, Location{PrefixHive::User, {}}, false);
+        return std::make_unique<PrefixRegistryKey>(m_store, Location{PrefixHive::User, {}}, false);
     case RegistryHive::LocalMachine:
-        return PrefixRegistryKey::plain(m_store, Location{PrefixHive::Machine, {}}, false);
+        return std::make_unique<PrefixRegistryKey>(m_store, Location{PrefixHive::Machine, {}},
+                                                   false);
     case RegistryHive::Users:
         break;
     }
-    return PrefixRegistryKey::plain(m_store, Location{PrefixHive::UsersTop, {}}, false);
+    return std::make_unique<PrefixRegistryKey>(m_store, Location{PrefixHive::UsersTop, {}}, false);
 }
 
 RegistryStatus PrefixRegistry::open(RegistryHive hive, std::u16string_view path,
@@ -43,15 +46,13 @@ RegistryStatus PrefixRegistry::create(RegistryHive hive, std::u16string_view pat
 
 RegistryWritability PrefixRegistry::writability() const
 {
-    std::lock_guard lock(m_store->mutex());
-    m_store->beginOperation();
+    const PrefixRegistryOperation operation(*m_store);
     return m_store->writability();
 }
 
 RegistryBatchResult PrefixRegistry::apply(std::span<const RegistryChange> changes)
 {
-    std::lock_guard lock(m_store->mutex());
-    m_store->beginOperation();
+    const PrefixRegistryOperation operation(*m_store);
     return m_store->applyBatch(changes);
 }
 

@@ -7,7 +7,6 @@
 
 namespace platform {
 
-class PrefixRegistryKey;
 class PrefixRegistryStore;
 
 // The registry of a Wine prefix: system.reg is HKEY_LOCAL_MACHINE, user.reg HKEY_CURRENT_USER and
@@ -28,7 +27,7 @@ public:
     RegistryBatchResult apply(std::span<const RegistryChange> changes) override;
 
 private:
-    std::unique_ptr<PrefixRegistryKey> top(RegistryHive hive) const;
+    std::unique_ptr<RegistryKey> top(RegistryHive hive) const;
 
     std::shared_ptr<PrefixRegistryStore> m_store;
 };

@@ -21,6 +21,9 @@ constexpr int maximumLinkHops = 16;
 
 constexpr std::u16string_view defaultUserSid = u"S-1-5-21-0-0-0-1000";
 
+// Windows' longest key name, in UTF-16 units.
+constexpr std::size_t maximumKeyNameLength = 255;
+
 FileTime currentTime()
 {
     timespec now = {};
@@ -75,6 +78,7 @@ bool PrefixRegistryStore::FileStamp::sameFile(const FileStamp &other) const
 PrefixRegistryStore::PrefixRegistryStore(std::string prefixPath, std::string serverRoot)
     : m_prefixPath(std::move(prefixPath))
     , m_serverGuard(m_prefixPath, std::move(serverRoot))
+    , m_watch(m_prefixPath)
 {
     const struct
     {
@@ -95,9 +99,17 @@ PrefixRegistryStore::PrefixRegistryStore(std::string prefixPath, std::string ser
 void PrefixRegistryStore::beginOperation()
 {
     ++m_operation;
+    // A file is looked at again unless the prefix folder's watch saw nothing happen since the
+    // last operation and every change of the file would show there.
+    const bool unchanged = m_watch.unchanged();
     // Checking every file now keeps revision() true for the whole operation.
-    for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser})
-        file(hive);
+    for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
+        HiveFile &hiveFile = this->hiveFile(hive);
+        if (unchanged && hiveFile.loaded && hiveFile.stamp.watchable())
+            hiveFile.checkedInOperation = m_operation;
+        else
+            file(hive);
+    }
 }
 
 PrefixRegistryStore::HiveFile &PrefixRegistryStore::hiveFile(PrefixHive hive)
@@ -292,6 +304,169 @@ bool PrefixRegistryStore::resolve(const Place &from, std::span<const std::u16str
     }
     place = current;
     return true;
+}
+
+RegistryStatus PrefixRegistryStore::checkKeyNames(std::span<const std::u16string> names)
+{
+    if (names.size() > WineRegistryFile::maximumDepth)
+        return RegistryStatus::InvalidParameter;
+    for (const std::u16string &name : names) {
+        if (name.size() > maximumKeyNameLength)
+            return RegistryStatus::InvalidParameter;
+    }
+    return RegistryStatus::Success;
+}
+
+std::vector<std::u16string> PrefixRegistryStore::subkeyNames(const Place &place)
+{
+    std::vector<std::u16string> names;
+    if (place.hive == PrefixHive::UsersTop) {
+        names = {u".Default", userSid()};
+        std::sort(names.begin(), names.end(),
+                  [](const auto &a, const auto &b) { return compareIgnoreCase(a, b) < 0; });
+        return names;
+    }
+    names.reserve(place.key->subkeys.size());
+    for (const auto &subkey : place.key->subkeys)
+        names.push_back(subkey->name);
+    return names;
+}
+
+RegistryStatus PrefixRegistryStore::createBelow(const Place &start,
+                                                std::span<const std::u16string> names)
+{
+    Place current = start;
+    std::size_t existing = 0;
+    for (; existing < names.size(); ++existing) {
+        Place next;
+        if (!resolve(current, names.subspan(existing, 1), next))
+            break;
+        current = next;
+    }
+    if (existing == names.size())
+        return RegistryStatus::Success;
+    if (current.hive == PrefixHive::UsersTop)
+        return RegistryStatus::AccessDenied;
+    // A name that exists but cannot be followed is a link that leads nowhere: nothing is
+    // created below it.
+    if (WineRegistryFile::subkey(*current.key, names[existing]))
+        return RegistryStatus::AccessDenied;
+    const PrefixHive hive = current.hive;
+    const std::vector<std::u16string> base = pathOf(*current.key);
+    return change(hive, [&](WineRegistryFile &file, FileTime now) {
+        Key *key = exactKey(hive, base);
+        if (!key)
+            return RegistryStatus::KeyDeleted;
+        for (std::size_t i = existing; i < names.size(); ++i)
+            key = &file.createSubkey(*key, names[i], now);
+        return RegistryStatus::Success;
+    });
+}
+
+RegistryStatus PrefixRegistryStore::setValue(const Place &place, std::u16string_view name,
+                                             const RegistryValue &value)
+{
+    if (place.hive == PrefixHive::UsersTop)
+        return RegistryStatus::AccessDenied;
+    const std::vector<std::u16string> path = pathOf(*place.key);
+    return change(place.hive, [&](WineRegistryFile &file, FileTime now) {
+        Key *key = exactKey(place.hive, path);
+        if (!key)
+            return RegistryStatus::KeyDeleted;
+        file.setValue(*key, name, value, now);
+        return RegistryStatus::Success;
+    });
+}
+
+RegistryStatus PrefixRegistryStore::deleteValue(std::span<const Place> places,
+                                                std::u16string_view name)
+{
+    std::vector<Location> targets;
+    for (const Place &place : places) {
+        if (place.hive == PrefixHive::UsersTop || !file(place.hive)->findValue(*place.key, name))
+            continue;
+        if (place.throughLink)
+            return RegistryStatus::AccessDenied;
+        targets.push_back({place.hive, pathOf(*place.key)});
+    }
+    if (targets.empty())
+        return RegistryStatus::FileNotFound;
+    for (const Location &target : targets) {
+        const RegistryStatus status =
+                change(target.hive, [&](WineRegistryFile &file, FileTime now) {
+                    Key *key = exactKey(target.hive, target.path);
+                    if (!key)
+                        return RegistryStatus::KeyDeleted;
+                    return file.deleteValue(*key, name, now) ? RegistryStatus::Success
+                                                             : RegistryStatus::FileNotFound;
+                });
+        if (status != RegistryStatus::Success)
+            return status;
+    }
+    return RegistryStatus::Success;
+}
+
+RegistryStatus PrefixRegistryStore::deletionTarget(const Place &from,
+                                                   std::span<const std::u16string> names,
+                                                   Place &target)
+{
+    // Nothing is deleted through a link: the link's target belongs elsewhere.
+    if (from.throughLink)
+        return RegistryStatus::AccessDenied;
+    Place current = from;
+    for (const std::u16string &name : names) {
+        if (current.hive == PrefixHive::UsersTop) {
+            Place next;
+            if (!resolve(current, std::span(&name, 1), next))
+                return RegistryStatus::FileNotFound;
+            current = next;
+            continue;
+        }
+        Key *subkey = WineRegistryFile::subkey(*current.key, name);
+        if (!subkey)
+            return RegistryStatus::FileNotFound;
+        if (subkey->link)
+            return RegistryStatus::AccessDenied;
+        current.key = subkey;
+    }
+    if (current.hive == PrefixHive::UsersTop || !current.key->parent ||
+        !current.key->subkeys.empty())
+        return RegistryStatus::AccessDenied;
+    target = current;
+    return RegistryStatus::Success;
+}
+
+RegistryStatus PrefixRegistryStore::deleteKey(std::span<const Place> places,
+                                              std::span<const std::u16string> names)
+{
+    std::vector<Location> targets;
+    for (const Place &place : places) {
+        Place target;
+        const RegistryStatus status = deletionTarget(place, names, target);
+        // Missing in one part of a merged key, it is deleted from the other.
+        if (status == RegistryStatus::FileNotFound)
+            continue;
+        if (status != RegistryStatus::Success)
+            return status;
+        targets.push_back({target.hive, pathOf(*target.key)});
+    }
+    if (targets.empty())
+        return RegistryStatus::FileNotFound;
+    for (const Location &target : targets) {
+        const RegistryStatus status =
+                change(target.hive, [&](WineRegistryFile &file, FileTime now) {
+                    Key *key = exactKey(target.hive, target.path);
+                    if (!key)
+                        return RegistryStatus::FileNotFound;
+                    if (!key->parent || key->link || !key->subkeys.empty())
+                        return RegistryStatus::AccessDenied;
+                    file.deleteSubkey(*key->parent, *key, now);
+                    return RegistryStatus::Success;
+                });
+        if (status != RegistryStatus::Success)
+            return status;
+    }
+    return RegistryStatus::Success;
 }
 
 RegistryStatus PrefixRegistryStore::change(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistryFileWatch.h"
 #include "RegistryServerGuard.h"
 #include "WineRegistryFile.h"
 
@@ -16,6 +17,8 @@
 
 namespace platform {
 
+class PrefixRegistryOperation;
+
 // Where a key lies in a prefix: one of the three registry files, or the top of HKEY_USERS, which
 // no file holds (its subkeys are the tops of user.reg and userdef.reg).
 enum class PrefixHive : std::uint8_t { Machine, User, DefaultUser, UsersTop };
@@ -25,11 +28,18 @@ enum class PrefixHive : std::uint8_t { Machine, User, DefaultUser, UsersTop };
 // temporary file in the prefix, flushed and renamed over the file, and only when nobody else
 // changed the file since it was read; otherwise the change is made again on the new content.
 //
-// Callers hold mutex() for each operation and call beginOperation() first.
+// Everything below is called inside a PrefixRegistryOperation.
 class PrefixRegistryStore final
 {
 public:
     using Key = WineRegistryFile::Key;
+
+    // A key by path from the top of a file (or the top of HKEY_USERS), as written.
+    struct Location
+    {
+        PrefixHive hive = PrefixHive::Machine;
+        std::vector<std::u16string> path;
+    };
 
     // A key found by path: the file it is in and whether a link was followed to reach it. key is
     // null for the top of HKEY_USERS.
@@ -41,11 +51,6 @@ public:
     };
 
     PrefixRegistryStore(std::string prefixPath, std::string serverRoot);
-
-    std::mutex &mutex() { return m_mutex; }
-
-    // Starts an operation: each file is checked for changes on disk and read again if needed.
-    void beginOperation();
 
     // Changes with every change of the tree (a change made here or a file read again). Key
     // pointers and anything derived from them are valid only while it stays the same; within an
@@ -83,7 +88,41 @@ public:
     // Splits a key path at backslashes, leaving out empty names.
     static std::vector<std::u16string> splitPath(std::u16string_view path);
 
+    // Windows' longest value name, in UTF-16 units.
+    static constexpr std::size_t maximumValueNameLength = 16383;
+
+    // InvalidParameter when a path is deeper or a name longer than Windows allows.
+    static RegistryStatus checkKeyNames(std::span<const std::u16string> names);
+
+    // The names of the subkeys at a place, in stored order; at the top of HKEY_USERS its users,
+    // sorted.
+    std::vector<std::u16string> subkeyNames(const Place &place);
+
+    // Makes the keys of a path below a place that do not exist yet, following links on the way.
+    RegistryStatus createBelow(const Place &start, std::span<const std::u16string> names);
+
+    // Sets a value of the key at a place.
+    RegistryStatus setValue(const Place &place, std::u16string_view name,
+                            const RegistryValue &value);
+
+    // Deletes the value from each place that has it. Nothing is deleted when one that has it was
+    // reached through a link.
+    RegistryStatus deleteValue(std::span<const Place> places, std::u16string_view name);
+
+    // Deletes the key at a path below each place where it exists; it must have no subkeys, and
+    // neither it nor the way to it may be a link. Nothing is deleted when any place refuses.
+    RegistryStatus deleteKey(std::span<const Place> places, std::span<const std::u16string> names);
+
 private:
+    friend class PrefixRegistryOperation;
+
+    // Starts an operation: each file is checked for changes on disk and read again if needed.
+    void beginOperation();
+
+    // The key a deletion of a path below a place removes.
+    RegistryStatus deletionTarget(const Place &from, std::span<const std::u16string> names,
+                                  Place &target);
+
     struct FileStamp
     {
         bool exists = false;
@@ -102,6 +141,10 @@ private:
         unsigned group = 0;
 
         bool sameFile(const FileStamp &other) const;
+
+        // True when every change of the file shows in the folder it is named in: it is missing
+        // or a plain file with this one name.
+        bool watchable() const { return !exists || (regular && !link && links == 1); }
     };
 
     struct HiveFile
@@ -153,6 +196,7 @@ private:
     std::mutex m_mutex;
     std::string m_prefixPath;
     RegistryServerGuard m_serverGuard;
+    RegistryFileWatch m_watch;
     std::array<std::unique_ptr<HiveFile>, 3> m_hives;
     std::uint64_t m_operation = 0;
     std::uint64_t m_revision = 1;
