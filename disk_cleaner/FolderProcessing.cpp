@@ -38,7 +38,25 @@ struct Walk
     FileList &found;
     FolderTotals &totals;
     WalkMode mode;
+    // In delete mode, where the walk also counts every qualifying file, deleted or not; null
+    // when nobody asked.
+    FolderTotals *qualified = nullptr;
 };
+
+// Counts a qualifying file the walk met.
+void countQualified(const Walk &walk, const platform::DirectoryEntry &entry)
+{
+    if (walk.qualified) {
+        ++walk.qualified->Count;
+        walk.qualified->Bytes += entry.size;
+    }
+}
+
+// "*" and "*.*" take every name, which spares the match on the walks that list everything.
+bool takesEveryName(std::u16string_view pattern)
+{
+    return pattern == u"*" || pattern == allEntries;
+}
 
 bool isSeparator(char16_t unit)
 {
@@ -106,10 +124,16 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                 continue;
             }
             Trace(u"%hs: FindFirstFile(%s)", walkOperation, path.text());
+            const bool everyName = takesEveryName(pattern);
             for (std::size_t index = 0; index < entries.size(); ++index) {
                 const platform::DirectoryEntry &entry = entries[index];
-                if (deleted[index] || !platform::matchesWildcard(entry.name, pattern))
+                if (!everyName && !platform::matchesWildcard(entry.name, pattern))
                     continue;
+                // A scan just before would have listed the file once more for this pattern.
+                if (deleted[index]) {
+                    countQualified(walk, entry);
+                    continue;
+                }
                 if (StopRequested())
                     return tooYoung;
                 if (entry.attributes & mask)
@@ -126,11 +150,13 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                     ++walk.totals.Count;
                     walk.totals.Bytes += entry.size;
                     deleted[index] = walk.mode == WalkMode::Delete;
+                    countQualified(walk, entry);
                     break;
                 case FileResult::TooYoung:
                     tooYoung = true;
                     break;
                 case FileResult::NotDeleted:
+                    countQualified(walk, entry);
                     break;
                 }
             }
@@ -191,30 +217,14 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
     return tooYoung;
 }
 
-} // namespace
-
-FolderTotals ScanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
-                               const ScanOptions &options, FileList &found)
-{
-    FolderTotals totals;
-    ProcessFilesInFolder(folder, patterns, options, found, totals, WalkMode::Scan);
-    return totals;
-}
-
-FolderTotals CleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
-                                const ScanOptions &options, FileList &found)
-{
-    FolderTotals totals;
-    ProcessFilesInFolder(folder, patterns, options, found, totals, WalkMode::Delete);
-    return totals;
-}
-
-bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &patterns,
-                          const ScanOptions &options, FileList &found, FolderTotals &totals,
-                          WalkMode mode)
+bool walkFrom(std::u16string_view baseFolder, const PatternList &patterns,
+              const ScanOptions &options, FileList &found, FolderTotals &totals, WalkMode mode,
+              FolderTotals *qualified)
 {
     Trace(u"%hs setting up %s...", walkOperation, baseFolder);
     totals = {};
+    if (qualified)
+        *qualified = {};
     if (!platform::Machine::hasCurrent() || StopRequested())
         return false;
     const std::u16string base = baseFolderText(baseFolder);
@@ -227,7 +237,7 @@ bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &pat
     // SubFolderOnly applies to the files of the base folder alone.
     ScanOptions ownOptions = options;
     ownOptions.SubFolderOnly = false;
-    const Walk walk{patterns, ownOptions, found, totals, mode};
+    const Walk walk{patterns, ownOptions, found, totals, mode, qualified};
 
     const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
     bool tooYoung = false;
@@ -248,6 +258,40 @@ bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &pat
         }
     }
     return tooYoung;
+}
+
+} // namespace
+
+FolderTotals ScanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
+                               const ScanOptions &options, FileList &found)
+{
+    FolderTotals totals;
+    walkFrom(folder, patterns, options, found, totals, WalkMode::Scan, nullptr);
+    return totals;
+}
+
+FolderTotals CleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
+                                const ScanOptions &options, FileList &found)
+{
+    FolderTotals totals;
+    walkFrom(folder, patterns, options, found, totals, WalkMode::Delete, nullptr);
+    return totals;
+}
+
+CleanTotals ScanAndCleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
+                                      const ScanOptions &options)
+{
+    CleanTotals totals;
+    FileList unused;
+    walkFrom(folder, patterns, options, unused, totals.Cleaned, WalkMode::Delete, &totals.Found);
+    return totals;
+}
+
+bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &patterns,
+                          const ScanOptions &options, FileList &found, FolderTotals &totals,
+                          WalkMode mode)
+{
+    return walkFrom(baseFolder, patterns, options, found, totals, mode, nullptr);
 }
 
 FileResult ProcessFile(const platform::Folder &folder, std::u16string_view path, FileList &found,

@@ -131,7 +131,7 @@ TextPlugInfo::TextPlugInfo(std::u16string pluginFile)
 
 void TextPlugInfo::Scan()
 {
-    DoScan(false);
+    DoScan(true);
 }
 
 void TextPlugInfo::Rescan()
@@ -139,7 +139,13 @@ void TextPlugInfo::Rescan()
     DoScan(true);
 }
 
-void TextPlugInfo::DoScan(bool)
+void TextPlugInfo::ScanAndClean()
+{
+    DoScan(false);
+    DoClean(true);
+}
+
+void TextPlugInfo::DoScan(bool walkFolders)
 {
     ItemsFound = 0;
     BytesFound = 0;
@@ -171,6 +177,8 @@ void TextPlugInfo::DoScan(bool)
         ExpandString(line, m_folderList);
     }
 
+    if (!walkFolders)
+        return;
     std::optional<SafetyNet> net;
     for (const std::u16string &folderEntry : m_folderList) {
         if (StopRequested())
@@ -186,6 +194,11 @@ void TextPlugInfo::DoScan(bool)
 }
 
 void TextPlugInfo::Clean()
+{
+    DoClean(false);
+}
+
+void TextPlugInfo::DoClean(bool countFound)
 {
     ItemsCleaned = 0;
     BytesCleaned = 0;
@@ -222,10 +235,19 @@ void TextPlugInfo::Clean()
               entry->pattern);
         if (!walkAllowed(m_pluginFile, *entry, net))
             continue;
-        const FolderTotals totals =
-                CleanFilesInFolder(entry->folder, {entry->pattern}, entry->options, m_foundList);
-        ItemsCleaned += totals.Count;
-        BytesCleaned += totals.Bytes;
+        if (!countFound) {
+            const FolderTotals totals = CleanFilesInFolder(entry->folder, {entry->pattern},
+                                                           entry->options, m_foundList);
+            ItemsCleaned += totals.Count;
+            BytesCleaned += totals.Bytes;
+            continue;
+        }
+        const CleanTotals totals =
+                ScanAndCleanFilesInFolder(entry->folder, {entry->pattern}, entry->options);
+        ItemsFound += totals.Found.Count;
+        BytesFound += totals.Found.Bytes;
+        ItemsCleaned += totals.Cleaned.Count;
+        BytesCleaned += totals.Cleaned.Bytes;
     }
 }
 

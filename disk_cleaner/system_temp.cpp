@@ -167,6 +167,20 @@ void system_temp::Clean()
     BytesCleaned = totals.Bytes;
 }
 
+void system_temp::ScanAndClean()
+{
+    if (!m_enabled)
+        return;
+    m_found.clear();
+    CleanTotals totals;
+    if (FolderIsReachable())
+        totals = ScanAndCleanFilesInFolder(m_folder, {u"*.*"}, Options());
+    ItemsFound = totals.Found.Count;
+    BytesFound = totals.Found.Bytes;
+    ItemsCleaned = totals.Cleaned.Count;
+    BytesCleaned = totals.Cleaned.Bytes;
+}
+
 void system_temp::GetFileList(FileList &list) const
 {
     list.insert(list.end(), m_found.begin(), m_found.end());

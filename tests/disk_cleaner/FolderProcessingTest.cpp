@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -490,6 +491,84 @@ TEST_F(WalkTest, SkipsABaseFolderLongerThanTheBuffer)
     EXPECT_EQ(totals.Count, 0u);
     EXPECT_TRUE(present(m_prefix, base + "/a.txt"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// A clean that counts, in its one walk, what a scan just before would have found.
+
+struct OneWalkCase
+{
+    const char *name;
+    ScanOptions options;
+    PatternList patterns;
+    std::set<std::string> kept; // qualifying files that stay (read-only), below base/
+    std::uint64_t cleaned;
+};
+
+ScanOptions recursiveWithAge(std::uint32_t minAgeDays)
+{
+    ScanOptions result;
+    result.Recursive = true;
+    result.MinAgeDays = minAgeDays;
+    return result;
+}
+
+const OneWalkCase oneWalkCases[] = {
+        {"EveryFile", recursiveWithAge(0), {u"*.*"}, {}, 8},
+        // Found although it stays, as a scan lists it; its folder stays too.
+        {"ReadOnlyFileIsFoundButStays", recursiveWithAge(0), {u"*.*"}, {"sub/deep/b.txt"}, 7},
+        {"YoungFilesAreNeitherFoundNorCleaned", recursiveWithAge(7), {u"*.*"}, {}, 6},
+        // A scan lists a file once per matching pattern; the clean deletes it once.
+        {"TwoPatternsMatchOneFile", recursiveWithAge(0), {u"*.txt", u"top.*"}, {}, 5},
+};
+
+class OneWalkTest : public WalkTest, public ::testing::WithParamInterface<OneWalkCase>
+{};
+
+TEST_P(OneWalkTest, FindsWhatAScanFindsAndCleansWhatACleanCleans)
+{
+    const OneWalkCase &testCase = GetParam();
+    std::uint64_t size = 0;
+    for (const TreeFile &file : treeFiles) {
+        const std::string path = std::string("base/") + file.path;
+        m_prefix.writeFile(path, std::string(++size, 'x'));
+        m_prefix.setAge(path, file.age);
+    }
+    for (const std::string &file : testCase.kept)
+        std::filesystem::permissions(m_prefix.hostPath("base/" + file),
+                                     std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+
+    FileList listed;
+    const FolderTotals scanned =
+            ScanFilesInFolder(u"C:\\base\\", testCase.patterns, testCase.options, listed);
+    const CleanTotals totals =
+            ScanAndCleanFilesInFolder(u"C:\\base\\", testCase.patterns, testCase.options);
+
+    EXPECT_EQ(totals.Found.Count, scanned.Count);
+    EXPECT_EQ(totals.Found.Bytes, scanned.Bytes);
+    EXPECT_EQ(totals.Cleaned.Count, testCase.cleaned);
+    // What went is exactly what was listed and is no longer there.
+    std::uint64_t goneCount = 0;
+    std::uint64_t goneBytes = 0;
+    size = 0;
+    for (const TreeFile &file : treeFiles) {
+        ++size;
+        const std::string path = std::string("base/") + file.path;
+        const bool wasListed = std::count(listed.begin(), listed.end(), windowsPath(path)) > 0;
+        if (wasListed && !present(m_prefix, path)) {
+            ++goneCount;
+            goneBytes += size;
+        }
+        if (testCase.kept.count(file.path)) {
+            EXPECT_TRUE(present(m_prefix, path)) << file.path;
+        }
+    }
+    EXPECT_EQ(totals.Cleaned.Count, goneCount);
+    EXPECT_EQ(totals.Cleaned.Bytes, goneBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneWalk, OneWalkTest, ::testing::ValuesIn(oneWalkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The stop request.

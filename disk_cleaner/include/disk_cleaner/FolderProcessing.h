@@ -59,6 +59,20 @@ FolderTotals ScanFilesInFolder(std::u16string_view folder, const PatternList &pa
 FolderTotals CleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
                                 const ScanOptions &options, FileList &found);
 
+// What one walk that deletes as it goes met: the files a scan just before it would have found
+// (every qualifying file, deleted or not) and those it deleted.
+struct CleanTotals
+{
+    FolderTotals Found;
+    FolderTotals Cleaned;
+};
+
+// Cleans as CleanFilesInFolder does and, in the same walk, counts what ScanFilesInFolder would
+// have counted just before, so that a clean that needs both figures walks the tree once. Nothing
+// is listed.
+CleanTotals ScanAndCleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
+                                      const ScanOptions &options);
+
 // One walk from its base folder. Sets `totals` from zero. Order of work: the files of a folder,
 // pattern by pattern in listing order (a file that matches two patterns is handled once per
 // pattern); then, with Recursive, the subfolders depth first, each removed in delete mode right

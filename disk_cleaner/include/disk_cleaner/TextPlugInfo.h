@@ -34,6 +34,9 @@ public:
     void Clean() override;
     void Rescan() override;
     void Scan() override;
+    // Reads the file once for the registry scan and the folder list, then cleans as Clean() does,
+    // each folder in one walk that also counts what it finds.
+    void ScanAndClean() override;
     void GetFileList(FileList &list) const override;
 
     const std::u16string &pluginFile() const { return m_pluginFile; }
@@ -46,7 +49,10 @@ public:
     const FileList &folderList() const { return m_folderList; }
 
 private:
-    void DoScan(bool rescan);
+    // walkFolders: whether the scan also walks the folders of the list it builds.
+    void DoScan(bool walkFolders);
+    // countFound: each folder walk also adds what it finds to the found counters.
+    void DoClean(bool countFound);
 
     std::u16string m_pluginFile;
     FileList m_folderList;

@@ -28,6 +28,8 @@ public:
     void Clean() override;
     void Rescan() override;
     void Scan() override;
+    // One walk that deletes; the found list ends empty.
+    void ScanAndClean() override;
     void GetFileList(FileList &list) const override;
 
     // The accepted temporary folder, upper-cased and ending with "\"; empty while disabled.
