@@ -9,6 +9,7 @@
 
 #include <reference_checks/SizeText.h>
 
+#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <QCommandLineParser>
@@ -289,8 +290,8 @@ int DiskCommand::run(CommandContext &context) const
     if (confirmed && action != cleanAction)
         return usageError(context, QStringLiteral("--yes goes with clean"));
 
-    const ItemList items =
-            diskcleaner::CreateCleaningItems(plugInFolder(), diskcleaner::CreateTextPlugInfo);
+    const ItemList items = diskcleaner::CreateCleaningItems(
+            platform::Machine::current(), plugInFolder(), diskcleaner::CreateTextPlugInfo);
     if (action == itemsAction)
         return listItems(context, items);
 

@@ -6,7 +6,6 @@
 #include <disk_cleaner/Trace.h>
 
 #include <platform/FileSystem.h>
-#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <memory>
@@ -35,6 +34,8 @@ struct Walk
     const PatternList &patterns;
     // The options that files and subfolders are handled with (SubFolderOnly cleared).
     const ScanOptions &options;
+    // The file system's time when the walk began, against which file ages are taken.
+    platform::FileTime now;
     FileList &found;
     FolderTotals &totals;
     WalkMode mode;
@@ -144,7 +145,7 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                           path.text().substr(0, insertionPoint), entry.name);
                     continue;
                 }
-                switch (ProcessFile(folder, path.text(), walk.found, walk.options, entry,
+                switch (ProcessFile(folder, path.text(), walk.found, walk.options, walk.now, entry,
                                     walk.mode)) {
                 case FileResult::Handled:
                     ++walk.totals.Count;
@@ -217,15 +218,15 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
     return tooYoung;
 }
 
-bool walkFrom(std::u16string_view baseFolder, const PatternList &patterns,
-              const ScanOptions &options, FileList &found, FolderTotals &totals, WalkMode mode,
-              FolderTotals *qualified)
+bool walkFrom(const platform::FileSystem &fileSystem, std::u16string_view baseFolder,
+              const PatternList &patterns, const ScanOptions &options, FileList &found,
+              FolderTotals &totals, WalkMode mode, FolderTotals *qualified)
 {
     Trace(u"%hs setting up %s...", walkOperation, baseFolder);
     totals = {};
     if (qualified)
         *qualified = {};
-    if (!platform::Machine::hasCurrent() || StopRequested())
+    if (StopRequested())
         return false;
     const std::u16string base = baseFolderText(baseFolder);
     PathBuffer &path = sharedPathBuffer();
@@ -237,9 +238,9 @@ bool walkFrom(std::u16string_view baseFolder, const PatternList &patterns,
     // SubFolderOnly applies to the files of the base folder alone.
     ScanOptions ownOptions = options;
     ownOptions.SubFolderOnly = false;
-    const Walk walk{patterns, ownOptions, found, totals, mode, qualified};
+    const platform::FileTime now = options.MinAgeDays > 0 ? fileSystem.currentTime() : 0;
+    const Walk walk{patterns, ownOptions, now, found, totals, mode, qualified};
 
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
     bool tooYoung = false;
     if (std::unique_ptr<platform::Folder> folder = fileSystem.openFolder(folderPath(base)))
         tooYoung = WalkFolder(*folder, walk, !options.SubFolderOnly);
@@ -262,46 +263,49 @@ bool walkFrom(std::u16string_view baseFolder, const PatternList &patterns,
 
 } // namespace
 
-FolderTotals ScanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
-                               const ScanOptions &options, FileList &found)
+FolderTotals ScanFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view folder,
+                               const PatternList &patterns, const ScanOptions &options,
+                               FileList &found)
 {
     FolderTotals totals;
-    walkFrom(folder, patterns, options, found, totals, WalkMode::Scan, nullptr);
+    walkFrom(fileSystem, folder, patterns, options, found, totals, WalkMode::Scan, nullptr);
     return totals;
 }
 
-FolderTotals CleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
-                                const ScanOptions &options, FileList &found)
+FolderTotals CleanFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view folder,
+                                const PatternList &patterns, const ScanOptions &options,
+                                FileList &found)
 {
     FolderTotals totals;
-    walkFrom(folder, patterns, options, found, totals, WalkMode::Delete, nullptr);
+    walkFrom(fileSystem, folder, patterns, options, found, totals, WalkMode::Delete, nullptr);
     return totals;
 }
 
-CleanTotals ScanAndCleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
+CleanTotals ScanAndCleanFilesInFolder(const platform::FileSystem &fileSystem,
+                                      std::u16string_view folder, const PatternList &patterns,
                                       const ScanOptions &options)
 {
     CleanTotals totals;
     FileList unused;
-    walkFrom(folder, patterns, options, unused, totals.Cleaned, WalkMode::Delete, &totals.Found);
+    walkFrom(fileSystem, folder, patterns, options, unused, totals.Cleaned, WalkMode::Delete,
+             &totals.Found);
     return totals;
 }
 
-bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &patterns,
-                          const ScanOptions &options, FileList &found, FolderTotals &totals,
-                          WalkMode mode)
+bool ProcessFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view baseFolder,
+                          const PatternList &patterns, const ScanOptions &options, FileList &found,
+                          FolderTotals &totals, WalkMode mode)
 {
-    return walkFrom(baseFolder, patterns, options, found, totals, mode, nullptr);
+    return walkFrom(fileSystem, baseFolder, patterns, options, found, totals, mode, nullptr);
 }
 
 FileResult ProcessFile(const platform::Folder &folder, std::u16string_view path, FileList &found,
-                       const ScanOptions &options, const platform::DirectoryEntry &entry,
-                       WalkMode mode)
+                       const ScanOptions &options, platform::FileTime now,
+                       const platform::DirectoryEntry &entry, WalkMode mode)
 {
     Trace(u"%hs: processing file %s", fileOperation, path);
     if (options.MinAgeDays > 0) {
         Trace(u"%hs: Checking file age of %s", fileOperation, path);
-        const platform::FileTime now = platform::Machine::current().fileSystem().currentTime();
         // Unsigned on purpose: a last-write time after now gives a huge age, so such a file
         // counts as old enough.
         const std::uint64_t ageDays =

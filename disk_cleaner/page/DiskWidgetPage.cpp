@@ -95,10 +95,11 @@ DiskWidgetPage::DiskWidgetPage(QWidget *parent)
         m_frames[frame] = QPixmap(skin + QStringLiteral("scaning_%1.png").arg(frame + 1));
     m_ui->labelImage->setPixmap(m_startPicture);
 
-    // The items look at the current machine from their construction on; without one there is
+    // The items work on the current machine from their construction on; without one there is
     // nothing to analyse.
     if (platform::Machine::hasCurrent())
-        m_items = diskcleaner::CreateCleaningItems(plugInFolder(), diskcleaner::CreateTextPlugInfo);
+        m_items = diskcleaner::CreateCleaningItems(platform::Machine::current(), plugInFolder(),
+                                                   diskcleaner::CreateTextPlugInfo);
 
     connect(m_ui->pushButtonAnalyze, &QPushButton::clicked, this, &DiskWidgetPage::on_scan);
     connect(m_ui->pushButtonClean, &QPushButton::clicked, this, &DiskWidgetPage::on_fix);

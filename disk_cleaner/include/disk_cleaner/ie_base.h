@@ -3,6 +3,7 @@
 #include <disk_cleaner/FileList.h>
 #include <disk_cleaner/PlugInfo.h>
 
+#include <platform/Machine.h>
 #include <platform/UrlCache.h>
 
 #include <cstdint>
@@ -40,8 +41,9 @@ public:
     virtual void CleanCacheItem(const UrlCacheItem &item) = 0;
 
 protected:
-    // typeMask: NormalCacheEntry, CookieCacheEntry or UrlHistoryCacheEntry.
-    explicit ie_base(std::uint32_t typeMask);
+    // typeMask: NormalCacheEntry, CookieCacheEntry or UrlHistoryCacheEntry. The item works on the
+    // URL cache of the machine given, which must outlive it.
+    ie_base(const platform::Machine &machine, std::uint32_t typeMask);
 
     // Sets the found list and ItemsFound/BytesFound from zero to the entries the item covers.
     void EnumerateCache();
@@ -51,10 +53,11 @@ protected:
     bool Covers(std::uint32_t entryType) const;
 
     // Deletes an entry from the cache; true when it is gone.
-    static bool DeleteEntry(const UrlCacheItem &item);
+    bool DeleteEntry(const UrlCacheItem &item) const;
 
     static bool IsCookieOrHistory(std::uint32_t entryType);
 
+    const platform::Machine &m_machine;
     const std::uint32_t m_typeMask;
     FileList m_foundList;
 };

@@ -179,7 +179,6 @@ class DiskWidgetPageTest final : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void startsWithTheDefaultCatalogue();
     void categoryBoxSetsEveryEntry_data();
@@ -260,16 +259,10 @@ void DiskWidgetPageTest::initTestCase()
 
 void DiskWidgetPageTest::init()
 {
-    // Each test has a prefix of its own; the Firefox items remember where the profile was.
-    diskcleaner::firefox_base::ForgetProfileLocation();
+    // Each test has a prefix of its own, and a page made on it has items of its own.
     m_prefix = std::make_unique<TestPrefix>();
     m_prefix->install();
     m_answers = {};
-}
-
-void DiskWidgetPageTest::cleanup()
-{
-    diskcleaner::firefox_base::ForgetProfileLocation();
 }
 
 std::unique_ptr<DiskWidgetPage> DiskWidgetPageTest::makePage()
