@@ -267,14 +267,13 @@ int main(int argc, char **argv)
     auto machine = platform::openPrefixMachine(root, &error);
     check(machine != nullptr, "cannot open the prefix");
     platform::Machine::install(std::move(machine));
-    diskcleaner::firefox_base::ForgetProfileLocation();
 
     std::printf("prefix %s: %ld visits in a places.sqlite of %.1f MB, %ld cache entries\n",
                 root.c_str(), visits, double(fs::file_size(places)) / 1e6, entries);
 
     long counted = 0;
     const double bare = timed([&] { counted = bareCount(places); });
-    diskcleaner::firefox_history history;
+    diskcleaner::firefox_history history(platform::Machine::current());
     const double historyScan = timed([&] { history.Scan(); });
     check(history.GetItemsFound() == std::uint64_t(counted), "the history scan counted wrong");
     const double historyClean = timed([&] { history.Clean(); });
@@ -283,7 +282,7 @@ int main(int argc, char **argv)
                 " (now %.1f MB)\n",
                 bare, historyScan, historyClean, double(fs::file_size(places)) / 1e6);
 
-    diskcleaner::ie_cache cache;
+    diskcleaner::ie_cache cache(platform::Machine::current());
     const double cacheScan = timed([&] { cache.Scan(); });
     check(cache.GetItemsFound() == std::uint64_t(entries), "the cache scan counted wrong");
     double cacheCleanProcessor = 0;

@@ -67,8 +67,8 @@ std::vector<std::unique_ptr<diskcleaner::PlugInfo>> defaultSelection()
 {
     const std::vector<diskcleaner::CatalogueSection> catalogue = diskcleaner::CompletedCatalogue();
     std::vector<std::unique_ptr<diskcleaner::PlugInfo>> selected;
-    for (auto &item :
-         diskcleaner::CreateCleaningItems(plugInFolder(), diskcleaner::CreateTextPlugInfo)) {
+    for (auto &item : diskcleaner::CreateCleaningItems(platform::Machine::current(), plugInFolder(),
+                                                       diskcleaner::CreateTextPlugInfo)) {
         const std::u16string text = diskcleaner::LinkedDisplayText(item->GetTitle());
         if (!text.empty() && diskcleaner::IsEntryChecked(catalogue, text))
             selected.push_back(std::move(item));

@@ -198,8 +198,8 @@ int main(int argc, char **argv)
     runCommand(findCommand);
     {
         diskcleaner::FileList found;
-        const diskcleaner::FolderTotals totals =
-                diskcleaner::ScanFilesInFolder(u"C:\\tree\\", patterns, options, found);
+        const diskcleaner::FolderTotals totals = diskcleaner::ScanFilesInFolder(
+                platform::Machine::current().fileSystem(), u"C:\\tree\\", patterns, options, found);
         std::printf("Scan sees %llu files, %llu bytes\n",
                     static_cast<unsigned long long>(totals.Count),
                     static_cast<unsigned long long>(totals.Bytes));
@@ -212,7 +212,8 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         const auto scan = [&] {
             diskcleaner::FileList found;
-            diskcleaner::ScanFilesInFolder(u"C:\\tree\\", patterns, options, found);
+            diskcleaner::ScanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\tree\\",
+                                           patterns, options, found);
         };
         const auto find = [&] {
             runCommand(findCommand);
@@ -238,7 +239,8 @@ int main(int argc, char **argv)
         std::uint64_t cleaned = 0;
         const auto clean = [&] {
             diskcleaner::FileList found;
-            cleaned = diskcleaner::CleanFilesInFolder(u"C:\\copy-clean\\", patterns, cleanOptions,
+            cleaned = diskcleaner::CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                      u"C:\\copy-clean\\", patterns, cleanOptions,
                                                       found)
                               .Count;
         };

@@ -2,12 +2,14 @@
 
 #include <disk_cleaner/Catalogue.h>
 #include <disk_cleaner/CleaningItems.h>
+#include <disk_cleaner/ItemRun.h>
 #include <disk_cleaner/PlugInfo.h>
 #include <disk_cleaner/StopRequest.h>
 #include <disk_cleaner/TextPlugInfo.h>
 
 #include <reference_checks/SizeText.h>
 
+#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <QCommandLineParser>
@@ -119,11 +121,8 @@ bool selectByCatalogue(const ItemList &items, const QStringList &entries,
             return false;
         }
     }
-    for (const auto &item : items) {
-        const std::u16string text = diskcleaner::LinkedDisplayText(item->GetTitle());
-        if (!text.empty() && diskcleaner::IsEntryChecked(catalogue, text))
-            selected.push_back(item.get());
-    }
+    for (const std::size_t index : diskcleaner::SelectedItems(items, catalogue))
+        selected.push_back(items[index].get());
     return true;
 }
 
@@ -174,18 +173,19 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
 {
     diskcleaner::ClearStopRequest();
     QJsonArray list;
-    for (diskcleaner::PlugInfo *item : items) {
-        item->Scan();
+    diskcleaner::ItemRun run;
+    run.finished = [&](std::size_t position) {
+        const diskcleaner::PlugInfo &item = *items[position];
         diskcleaner::FileList files;
         if (withFiles)
-            item->GetFileList(files);
+            item.GetFileList(files);
         if (context.json) {
             QJsonObject entry{
-                    {QStringLiteral("title"), titleOf(*item)},
-                    {QStringLiteral("entry"), displayTextOf(*item)},
-                    {QStringLiteral("found"), number(item->GetItemsFound())},
-                    {QStringLiteral("bytes"), number(item->GetBytesFound())},
-                    {QStringLiteral("size"), sizeText(item->GetBytesFound())},
+                    {QStringLiteral("title"), titleOf(item)},
+                    {QStringLiteral("entry"), displayTextOf(item)},
+                    {QStringLiteral("found"), number(item.GetItemsFound())},
+                    {QStringLiteral("bytes"), number(item.GetBytesFound())},
+                    {QStringLiteral("size"), sizeText(item.GetBytesFound())},
             };
             if (withFiles) {
                 QJsonArray fileList;
@@ -194,15 +194,16 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
                 entry.insert(QStringLiteral("files"), fileList);
             }
             list.append(entry);
-            continue;
+            return;
         }
-        context.out << displayTextOf(*item) << ": " << item->GetItemsFound() << " found, "
-                    << sizeText(item->GetBytesFound()) << '\n';
+        context.out << displayTextOf(item) << ": " << item.GetItemsFound() << " found, "
+                    << sizeText(item.GetBytesFound()) << '\n';
         // One line per file, whatever its name holds.
         for (const std::u16string &file : files)
             context.out << "    " << QString::fromStdU16String(platform::printableName(file))
                         << '\n';
-    }
+    };
+    diskcleaner::AnalyseItems(items, run);
     if (context.json)
         writeJson(context, list);
     return ExitSuccess;
@@ -211,33 +212,33 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
 int clean(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> &items)
 {
     diskcleaner::ClearStopRequest();
-    // An item cleans what its own last scan found, so every item scans first.
-    for (diskcleaner::PlugInfo *item : items)
-        item->Scan();
     QJsonArray list;
-    for (diskcleaner::PlugInfo *item : items) {
-        item->Clean();
-        const QString problem = QString::fromStdU16String(item->GetProblem());
+    diskcleaner::ItemRun run;
+    run.finished = [&](std::size_t position) {
+        const diskcleaner::PlugInfo &item = *items[position];
+        const QString problem = QString::fromStdU16String(item.GetProblem());
         if (context.json) {
             QJsonObject entry{
-                    {QStringLiteral("title"), titleOf(*item)},
-                    {QStringLiteral("found"), number(item->GetItemsFound())},
-                    {QStringLiteral("foundBytes"), number(item->GetBytesFound())},
-                    {QStringLiteral("removed"), number(item->GetItemsCleaned())},
-                    {QStringLiteral("removedBytes"), number(item->GetBytesCleaned())},
-                    {QStringLiteral("removedSize"), sizeText(item->GetBytesCleaned())},
+                    {QStringLiteral("title"), titleOf(item)},
+                    {QStringLiteral("found"), number(item.GetItemsFound())},
+                    {QStringLiteral("foundBytes"), number(item.GetBytesFound())},
+                    {QStringLiteral("removed"), number(item.GetItemsCleaned())},
+                    {QStringLiteral("removedBytes"), number(item.GetBytesCleaned())},
+                    {QStringLiteral("removedSize"), sizeText(item.GetBytesCleaned())},
             };
             if (!problem.isEmpty())
                 entry.insert(QStringLiteral("problem"), problem);
             list.append(entry);
-            continue;
+            return;
         }
-        context.out << titleOf(*item) << ": " << item->GetItemsCleaned() << " removed, "
-                    << sizeText(item->GetBytesCleaned()) << " (" << item->GetItemsFound()
-                    << " found, " << sizeText(item->GetBytesFound()) << ")\n";
+        context.out << titleOf(item) << ": " << item.GetItemsCleaned() << " removed, "
+                    << sizeText(item.GetBytesCleaned()) << " (" << item.GetItemsFound()
+                    << " found, " << sizeText(item.GetBytesFound()) << ")\n";
         if (!problem.isEmpty())
             context.out << "    not everything could go: " << problem << '\n';
-    }
+    };
+    // Nobody looks at the findings before the clean, so each item finds and removes in one go.
+    diskcleaner::CleanItems(items, run, diskcleaner::CleanKind::FindAndRemove);
     if (context.json)
         writeJson(context, list);
     return ExitSuccess;
@@ -289,8 +290,8 @@ int DiskCommand::run(CommandContext &context) const
     if (confirmed && action != cleanAction)
         return usageError(context, QStringLiteral("--yes goes with clean"));
 
-    const ItemList items =
-            diskcleaner::CreateCleaningItems(plugInFolder(), diskcleaner::CreateTextPlugInfo);
+    const ItemList items = diskcleaner::CreateCleaningItems(
+            platform::Machine::current(), plugInFolder(), diskcleaner::CreateTextPlugInfo);
     if (action == itemsAction)
         return listItems(context, items);
 

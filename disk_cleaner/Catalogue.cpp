@@ -1,5 +1,6 @@
 #include <disk_cleaner/Catalogue.h>
 
+#include <disk_cleaner/PlugInfo.h>
 #include <disk_cleaner/TitleLinks.h>
 
 #include <platform/Text.h>
@@ -185,6 +186,18 @@ std::u16string LinkedDisplayText(std::u16string_view title)
             return platform::fromUtf8(link.displayText);
     }
     return {};
+}
+
+std::vector<std::size_t> SelectedItems(std::span<const std::unique_ptr<PlugInfo>> items,
+                                       std::span<const CatalogueSection> catalogue)
+{
+    std::vector<std::size_t> selected;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::u16string text = LinkedDisplayText(items[index]->GetTitle());
+        if (!text.empty() && IsEntryChecked(catalogue, text))
+            selected.push_back(index);
+    }
+    return selected;
 }
 
 } // namespace diskcleaner

@@ -55,23 +55,24 @@ std::vector<std::u16string> PlugInDefinitionFiles(const std::string &folder)
     return files;
 }
 
-std::vector<std::unique_ptr<PlugInfo>> CreateCleaningItems(const std::string &plugInFolder,
+std::vector<std::unique_ptr<PlugInfo>> CreateCleaningItems(const platform::Machine &machine,
+                                                           const std::string &plugInFolder,
                                                            const PlugInFactory &createPlugIn)
 {
     std::vector<std::unique_ptr<PlugInfo>> items;
-    items.push_back(std::make_unique<system_temp>(TempSettings{}));
-    items.push_back(std::make_unique<RecycleBinInfo>());
-    items.push_back(std::make_unique<recent_docs>());
-    items.push_back(std::make_unique<firefox_cache>());
-    items.push_back(std::make_unique<firefox_cookies>());
-    items.push_back(std::make_unique<firefox_history>());
-    items.push_back(std::make_unique<ie_cache>());
-    items.push_back(std::make_unique<ie_history>());
-    items.push_back(std::make_unique<ie_cookies>());
+    items.push_back(std::make_unique<system_temp>(machine, TempSettings{}));
+    items.push_back(std::make_unique<RecycleBinInfo>(machine));
+    items.push_back(std::make_unique<recent_docs>(machine));
+    items.push_back(std::make_unique<firefox_cache>(machine));
+    items.push_back(std::make_unique<firefox_cookies>(machine));
+    items.push_back(std::make_unique<firefox_history>(machine));
+    items.push_back(std::make_unique<ie_cache>(machine));
+    items.push_back(std::make_unique<ie_history>(machine));
+    items.push_back(std::make_unique<ie_cookies>(machine));
 
     if (createPlugIn) {
         for (const std::u16string &file : PlugInDefinitionFiles(plugInFolder)) {
-            if (std::unique_ptr<PlugInfo> item = createPlugIn(file))
+            if (std::unique_ptr<PlugInfo> item = createPlugIn(machine, file))
                 items.push_back(std::move(item));
         }
     }

@@ -6,7 +6,6 @@
 #include <disk_cleaner/Trace.h>
 
 #include <platform/FileSystem.h>
-#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <memory>
@@ -35,10 +34,30 @@ struct Walk
     const PatternList &patterns;
     // The options that files and subfolders are handled with (SubFolderOnly cleared).
     const ScanOptions &options;
+    // The file system's time when the walk began, against which file ages are taken.
+    platform::FileTime now;
     FileList &found;
     FolderTotals &totals;
     WalkMode mode;
+    // In delete mode, where the walk also counts every qualifying file, deleted or not; null
+    // when nobody asked.
+    FolderTotals *qualified = nullptr;
 };
+
+// Counts a qualifying file the walk met.
+void countQualified(const Walk &walk, const platform::DirectoryEntry &entry)
+{
+    if (walk.qualified) {
+        ++walk.qualified->Count;
+        walk.qualified->Bytes += entry.size;
+    }
+}
+
+// "*" and "*.*" take every name, which spares the match on the walks that list everything.
+bool takesEveryName(std::u16string_view pattern)
+{
+    return pattern == u"*" || pattern == allEntries;
+}
 
 bool isSeparator(char16_t unit)
 {
@@ -106,10 +125,16 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                 continue;
             }
             Trace(u"%hs: FindFirstFile(%s)", walkOperation, path.text());
+            const bool everyName = takesEveryName(pattern);
             for (std::size_t index = 0; index < entries.size(); ++index) {
                 const platform::DirectoryEntry &entry = entries[index];
-                if (deleted[index] || !platform::matchesWildcard(entry.name, pattern))
+                if (!everyName && !platform::matchesWildcard(entry.name, pattern))
                     continue;
+                // A scan just before would have listed the file once more for this pattern.
+                if (deleted[index]) {
+                    countQualified(walk, entry);
+                    continue;
+                }
                 if (StopRequested())
                     return tooYoung;
                 if (entry.attributes & mask)
@@ -120,17 +145,19 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                           path.text().substr(0, insertionPoint), entry.name);
                     continue;
                 }
-                switch (ProcessFile(folder, path.text(), walk.found, walk.options, entry,
+                switch (ProcessFile(folder, path.text(), walk.found, walk.options, walk.now, entry,
                                     walk.mode)) {
                 case FileResult::Handled:
                     ++walk.totals.Count;
                     walk.totals.Bytes += entry.size;
                     deleted[index] = walk.mode == WalkMode::Delete;
+                    countQualified(walk, entry);
                     break;
                 case FileResult::TooYoung:
                     tooYoung = true;
                     break;
                 case FileResult::NotDeleted:
+                    countQualified(walk, entry);
                     break;
                 }
             }
@@ -191,31 +218,15 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
     return tooYoung;
 }
 
-} // namespace
-
-FolderTotals ScanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
-                               const ScanOptions &options, FileList &found)
-{
-    FolderTotals totals;
-    ProcessFilesInFolder(folder, patterns, options, found, totals, WalkMode::Scan);
-    return totals;
-}
-
-FolderTotals CleanFilesInFolder(std::u16string_view folder, const PatternList &patterns,
-                                const ScanOptions &options, FileList &found)
-{
-    FolderTotals totals;
-    ProcessFilesInFolder(folder, patterns, options, found, totals, WalkMode::Delete);
-    return totals;
-}
-
-bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &patterns,
-                          const ScanOptions &options, FileList &found, FolderTotals &totals,
-                          WalkMode mode)
+bool walkFrom(const platform::FileSystem &fileSystem, std::u16string_view baseFolder,
+              const PatternList &patterns, const ScanOptions &options, FileList &found,
+              FolderTotals &totals, WalkMode mode, FolderTotals *qualified)
 {
     Trace(u"%hs setting up %s...", walkOperation, baseFolder);
     totals = {};
-    if (!platform::Machine::hasCurrent() || StopRequested())
+    if (qualified)
+        *qualified = {};
+    if (StopRequested())
         return false;
     const std::u16string base = baseFolderText(baseFolder);
     PathBuffer &path = sharedPathBuffer();
@@ -227,9 +238,9 @@ bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &pat
     // SubFolderOnly applies to the files of the base folder alone.
     ScanOptions ownOptions = options;
     ownOptions.SubFolderOnly = false;
-    const Walk walk{patterns, ownOptions, found, totals, mode};
+    const platform::FileTime now = options.MinAgeDays > 0 ? fileSystem.currentTime() : 0;
+    const Walk walk{patterns, ownOptions, now, found, totals, mode, qualified};
 
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
     bool tooYoung = false;
     if (std::unique_ptr<platform::Folder> folder = fileSystem.openFolder(folderPath(base)))
         tooYoung = WalkFolder(*folder, walk, !options.SubFolderOnly);
@@ -250,14 +261,51 @@ bool ProcessFilesInFolder(std::u16string_view baseFolder, const PatternList &pat
     return tooYoung;
 }
 
+} // namespace
+
+FolderTotals ScanFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view folder,
+                               const PatternList &patterns, const ScanOptions &options,
+                               FileList &found)
+{
+    FolderTotals totals;
+    walkFrom(fileSystem, folder, patterns, options, found, totals, WalkMode::Scan, nullptr);
+    return totals;
+}
+
+FolderTotals CleanFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view folder,
+                                const PatternList &patterns, const ScanOptions &options,
+                                FileList &found)
+{
+    FolderTotals totals;
+    walkFrom(fileSystem, folder, patterns, options, found, totals, WalkMode::Delete, nullptr);
+    return totals;
+}
+
+CleanTotals ScanAndCleanFilesInFolder(const platform::FileSystem &fileSystem,
+                                      std::u16string_view folder, const PatternList &patterns,
+                                      const ScanOptions &options)
+{
+    CleanTotals totals;
+    FileList unused;
+    walkFrom(fileSystem, folder, patterns, options, unused, totals.Cleaned, WalkMode::Delete,
+             &totals.Found);
+    return totals;
+}
+
+bool ProcessFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view baseFolder,
+                          const PatternList &patterns, const ScanOptions &options, FileList &found,
+                          FolderTotals &totals, WalkMode mode)
+{
+    return walkFrom(fileSystem, baseFolder, patterns, options, found, totals, mode, nullptr);
+}
+
 FileResult ProcessFile(const platform::Folder &folder, std::u16string_view path, FileList &found,
-                       const ScanOptions &options, const platform::DirectoryEntry &entry,
-                       WalkMode mode)
+                       const ScanOptions &options, platform::FileTime now,
+                       const platform::DirectoryEntry &entry, WalkMode mode)
 {
     Trace(u"%hs: processing file %s", fileOperation, path);
     if (options.MinAgeDays > 0) {
         Trace(u"%hs: Checking file age of %s", fileOperation, path);
-        const platform::FileTime now = platform::Machine::current().fileSystem().currentTime();
         // Unsigned on purpose: a last-write time after now gives a huge age, so such a file
         // counts as old enough.
         const std::uint64_t ageDays =

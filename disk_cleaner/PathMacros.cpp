@@ -108,24 +108,24 @@ int specialFolderOf(const std::u16string &lower)
 
 } // namespace
 
-std::int32_t GetKnownFolderPathOfMachine(std::u16string_view folderId, std::uint32_t flags,
+std::int32_t GetKnownFolderPathOfMachine(const platform::Machine &machine,
+                                         std::u16string_view folderId, std::uint32_t flags,
                                          const void *token, std::u16string &path)
 {
     // Only the current user's folders, as they are now, can be asked for.
     if (flags != 0 || token != nullptr)
         return invalidArgument;
-    std::optional<std::u16string> folder =
-            platform::Machine::current().shellFolders().knownFolder(folderId);
+    std::optional<std::u16string> folder = machine.shellFolders().knownFolder(folderId);
     if (!folder || folder->empty() || !fitsPathBuffer(*folder))
         return folderNotFound;
     path = std::move(*folder);
     return 0;
 }
 
-void ExpandString(std::u16string_view entry, FileList &list)
+void ExpandString(const platform::Machine &machine, std::u16string_view entry, FileList &list)
 {
     Trace(u"ExpandString(%s)", entry);
-    platform::Environment &environment = platform::Machine::current().environment();
+    platform::Environment &environment = machine.environment();
     if (std::optional<std::u16string> expanded = expandIntoBuffer(environment, entry);
         expanded && isResolved(*expanded)) {
         Trace(u"ExpandEnvironmentString(source) = %s", *expanded);
@@ -142,7 +142,7 @@ void ExpandString(std::u16string_view entry, FileList &list)
 
     if (token == u"%drive%") {
         Trace(u"Expanding %%drive%% construct");
-        const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
+        const platform::FileSystem &fileSystem = machine.fileSystem();
         for (const platform::Drive &drive : fileSystem.drives()) {
             if (drive.type != platform::DriveType::Fixed)
                 continue;
@@ -159,7 +159,7 @@ void ExpandString(std::u16string_view entry, FileList &list)
         return;
     }
 
-    const std::u16string folder = GetFolderLocation(token);
+    const std::u16string folder = GetFolderLocation(machine, token);
     Trace(u"%hs: GetFolderLocation returned %s = %s", expandOperation, token, folder);
     if (folder.empty())
         return;
@@ -172,11 +172,11 @@ void ExpandString(std::u16string_view entry, FileList &list)
         list.push_back(std::move(*expanded));
 }
 
-std::u16string GetFolderLocation(std::u16string_view token)
+std::u16string GetFolderLocation(const platform::Machine &machine, std::u16string_view token)
 {
     Trace(u"%hs: find %s", locationOperation, token);
     const std::u16string lower = asciiLowerCase(token);
-    const platform::ShellFolders &folders = platform::Machine::current().shellFolders();
+    const platform::ShellFolders &folders = machine.shellFolders();
 
     if (contains(lower, u"%windir%")) {
         Trace(u"found %%windir%%");
@@ -203,8 +203,8 @@ std::u16string GetFolderLocation(std::u16string_view token)
     if (contains(lower, u"%localappdatalow%")) {
         Trace(u"found %%localappdatalow%%");
         std::u16string path;
-        if (gGetKnownFolderPath &&
-            gGetKnownFolderPath(platform::folderIdLocalAppDataLow, 0, nullptr, path) == 0) {
+        if (gGetKnownFolderPath && gGetKnownFolderPath(machine, platform::folderIdLocalAppDataLow,
+                                                       0, nullptr, path) == 0) {
             Trace(u"gGetKnownFolderPath == S_OK");
             Trace(u"gGetKnownFolderPath returns: %s", path);
             return path;

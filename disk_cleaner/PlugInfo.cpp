@@ -4,4 +4,10 @@ namespace diskcleaner {
 
 PlugInfo::~PlugInfo() = default;
 
+void PlugInfo::ScanAndClean()
+{
+    Scan();
+    Clean();
+}
+
 } // namespace diskcleaner

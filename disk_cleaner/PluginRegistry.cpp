@@ -3,7 +3,6 @@
 #include <disk_cleaner/StopRequest.h>
 #include <disk_cleaner/Trace.h>
 
-#include <platform/Machine.h>
 #include <platform/Registry.h>
 #include <platform/Text.h>
 
@@ -257,16 +256,17 @@ void EnumRegKey(HKEY key, std::u16string_view keyPath, std::optional<std::u16str
     enumerate(key, keyPath, valueName, walk, 1);
 }
 
-bool DelRegKey(HKEY key, std::u16string_view keyPath, std::optional<std::u16string_view> valueName,
-               std::uint64_t &count, std::uint64_t &bytes, FileList &found,
-               std::u16string_view pathStart, std::u16string *problem)
+bool DelRegKey(Registry &registry, HKEY key, std::u16string_view keyPath,
+               std::optional<std::u16string_view> valueName, std::uint64_t &count,
+               std::uint64_t &bytes, FileList &found, std::u16string_view pathStart,
+               std::u16string *problem)
 {
     if (!namesAKey(keyPath)) {
         Trace(u"%hs: refusing to empty %s without a key path", deleteOperation, pathStart);
         return false;
     }
     const std::optional<RegistryHive> hive = hiveOf(key);
-    if (!hive || !Machine::hasCurrent())
+    if (!hive)
         return false;
     if (!valueName && isProtectedRegistryKey(*hive, keyPath)) {
         Trace(u"%hs: refusing to delete %s\\%s: the registry is built on it", deleteOperation,
@@ -288,7 +288,7 @@ bool DelRegKey(HKEY key, std::u16string_view keyPath, std::optional<std::u16stri
     const std::vector<RegistryChange> changes{
             valueName ? RegistryChange::deleteValue(*hive, keyPath, *valueName)
                       : RegistryChange::deleteKey(*hive, keyPath)};
-    const RegistryBatchResult result = Machine::current().registry().apply(changes);
+    const RegistryBatchResult result = registry.apply(changes);
     if (!result.succeeded()) {
         const std::u16string reason = refusalText(result);
         Trace(u"%hs: %s\\%s stays: %s", deleteOperation, pathStart, keyPath, reason);

@@ -17,7 +17,8 @@ constexpr const char *scanOperation = "diskcleaner::RecycleBinInfo::Scan";
 
 } // namespace
 
-RecycleBinInfo::RecycleBinInfo()
+RecycleBinInfo::RecycleBinInfo(const platform::Machine &machine)
+    : m_machine(machine)
 {
     Title = u"Recycle Bin";
     Description = u"Empties the Recycle Bin on the desktop (only what was deleted from inside the "
@@ -28,7 +29,7 @@ void RecycleBinInfo::Scan()
 {
     ItemsFound = 0;
     BytesFound = 0;
-    const platform::Machine &machine = platform::Machine::current();
+    const platform::Machine &machine = m_machine;
     // Drives on one disk share their bin; it is counted for the first of them only.
     std::set<std::string> countedBins;
     for (const platform::Drive &drive : machine.fileSystem().drives()) {
@@ -51,7 +52,7 @@ void RecycleBinInfo::Rescan()
 
 void RecycleBinInfo::Clean()
 {
-    const platform::RecycleBinEmptied emptied = platform::Machine::current().recycleBin().empty();
+    const platform::RecycleBinEmptied emptied = m_machine.recycleBin().empty();
     if (emptied.complete)
         Trace(u"The recycle bin was emptied");
     else

@@ -128,9 +128,9 @@ bool isSameOrBelow(std::u16string_view inner, std::u16string_view outer)
 
 // The normal folder a Windows path leads to with every link on the way resolved, case folded, as
 // the machine tells it; empty when it leads nowhere or outside the machine's folder.
-std::u16string resolvedFolder(std::u16string_view normal)
+std::u16string resolvedFolder(const Machine &machine, std::u16string_view normal)
 {
-    const std::u16string resolved = Machine::current().fileSystem().resolvedPath(normal);
+    const std::u16string resolved = machine.fileSystem().resolvedPath(normal);
     if (resolved.empty())
         return resolved;
     const std::optional<std::u16string> normalResolved = normalFolder(resolved);
@@ -138,7 +138,8 @@ std::u16string resolvedFolder(std::u16string_view normal)
 }
 
 // A string value of the registry, expanded through the machine's environment.
-std::optional<std::u16string> registryText(const RegistryKey &key, std::u16string_view name)
+std::optional<std::u16string> registryText(const Machine &machine, const RegistryKey &key,
+                                           std::u16string_view name)
 {
     RegistryValue value;
     if (key.value(name, value) != RegistryStatus::Success ||
@@ -151,7 +152,7 @@ std::optional<std::u16string> registryText(const RegistryKey &key, std::u16strin
             break;
         text += unit;
     }
-    return Machine::current().environment().expand(text);
+    return machine.environment().expand(text);
 }
 
 // Whether a folded normal folder is one of the own-files folders of some profile in a users
@@ -185,13 +186,13 @@ std::u16string describe(std::u16string_view start, const SafetyNet::GuardedFolde
 
 } // namespace
 
-SafetyNet SafetyNet::forCurrentMachine()
+SafetyNet SafetyNet::forMachine(const Machine *givenMachine)
 {
     SafetyNet net;
-    if (!Machine::hasCurrent())
+    if (!givenMachine)
         return net;
-    net.m_hasMachine = true;
-    const Machine &machine = Machine::current();
+    net.m_machine = givenMachine;
+    const Machine &machine = *givenMachine;
     const ShellFolders &shell = machine.shellFolders();
     const Environment &environment = machine.environment();
 
@@ -232,10 +233,10 @@ SafetyNet SafetyNet::forCurrentMachine()
     std::unique_ptr<RegistryKey> list;
     if (machine.registry().open(RegistryHive::LocalMachine, profileList, list) ==
         RegistryStatus::Success) {
-        if (const auto folder = registryText(*list, u"ProfilesDirectory"))
+        if (const auto folder = registryText(machine, *list, u"ProfilesDirectory"))
             net.guardUsersFolder(*folder);
         for (const std::u16string_view name : {u"Public", u"Default"}) {
-            if (const auto folder = registryText(*list, name))
+            if (const auto folder = registryText(machine, *list, name))
                 profiles.push_back(*folder);
         }
         std::u16string sid;
@@ -244,7 +245,7 @@ SafetyNet SafetyNet::forCurrentMachine()
             std::unique_ptr<RegistryKey> user;
             if (list->open(sid, user) != RegistryStatus::Success)
                 continue;
-            if (const auto folder = registryText(*user, u"ProfileImagePath"))
+            if (const auto folder = registryText(machine, *user, u"ProfileImagePath"))
                 profiles.push_back(*folder);
         }
     }
@@ -302,7 +303,7 @@ void SafetyNet::guard(std::u16string_view path, std::u16string_view what)
     });
     if (known)
         return;
-    Guard guard{{*normal, std::u16string(what)}, folded, resolvedFolder(*normal)};
+    Guard guard{{*normal, std::u16string(what)}, folded, resolvedFolder(*m_machine, *normal)};
     m_guarded.push_back(guard.folder);
     m_guards.push_back(std::move(guard));
 }
@@ -318,7 +319,7 @@ void SafetyNet::guardUsersFolder(std::u16string_view path)
                     [&](const Guard &guard) { return guard.folded == folded; }))
         return;
     m_usersFolders.push_back(
-            {{*normal, std::u16string(usersFolder)}, folded, resolvedFolder(*normal)});
+            {{*normal, std::u16string(usersFolder)}, folded, resolvedFolder(*m_machine, *normal)});
 }
 
 std::optional<std::u16string> SafetyNet::refusal(std::u16string_view folder,
@@ -331,7 +332,7 @@ std::optional<std::u16string> SafetyNet::refusal(std::u16string_view folder,
 
 std::optional<std::u16string> SafetyNet::refusalOfRecursiveWalk(std::u16string_view folder) const
 {
-    if (!m_hasMachine)
+    if (!m_machine)
         return u"there is no machine to look at";
     const std::optional<std::u16string> normal = normalFolder(folder);
     if (!normal)
@@ -353,7 +354,7 @@ std::optional<std::u16string> SafetyNet::refusalOfRecursiveWalk(std::u16string_v
     }
 
     // The same questions for the folder the walk would really open, as the machine resolves it.
-    const std::u16string resolved = resolvedFolder(*normal);
+    const std::u16string resolved = resolvedFolder(*m_machine, *normal);
     if (resolved.empty())
         return std::u16string(u"it leads outside the machine's folder, or nowhere");
     if (isDriveRoot(resolved))

@@ -8,6 +8,7 @@
 #include <disk_cleaner/Trace.h>
 
 #include <platform/IniFile.h>
+#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <filesystem>
@@ -97,14 +98,14 @@ std::optional<FolderEntry> splitEntry(const std::u16string &pluginFile, std::u16
     return result;
 }
 
-// Checks a recursive walk against the safety net, which is gathered on first use.
-bool walkAllowed(const std::u16string &pluginFile, const FolderEntry &entry,
-                 std::optional<SafetyNet> &net)
+// Checks a recursive walk against the safety net of the machine, which is gathered on first use.
+bool walkAllowed(const platform::Machine &machine, const std::u16string &pluginFile,
+                 const FolderEntry &entry, std::optional<SafetyNet> &net)
 {
     if (!entry.options.Recursive)
         return true;
     if (!net)
-        net = SafetyNet::forCurrentMachine();
+        net = SafetyNet::forMachine(&machine);
     const std::optional<std::u16string> refusal = net->refusal(entry.folder, entry.options);
     if (!refusal)
         return true;
@@ -114,8 +115,9 @@ bool walkAllowed(const std::u16string &pluginFile, const FolderEntry &entry,
 
 } // namespace
 
-TextPlugInfo::TextPlugInfo(std::u16string pluginFile)
-    : m_pluginFile(std::move(pluginFile))
+TextPlugInfo::TextPlugInfo(const platform::Machine &machine, std::u16string pluginFile)
+    : m_machine(machine)
+    , m_pluginFile(std::move(pluginFile))
 {
     const IniFile ini = IniFile::load(platform::toUtf8(m_pluginFile));
     if (ini.status() == IniFile::LoadStatus::OutOfMemory) {
@@ -131,7 +133,7 @@ TextPlugInfo::TextPlugInfo(std::u16string pluginFile)
 
 void TextPlugInfo::Scan()
 {
-    DoScan(false);
+    DoScan(true);
 }
 
 void TextPlugInfo::Rescan()
@@ -139,7 +141,13 @@ void TextPlugInfo::Rescan()
     DoScan(true);
 }
 
-void TextPlugInfo::DoScan(bool)
+void TextPlugInfo::ScanAndClean()
+{
+    DoScan(false);
+    DoClean(true);
+}
+
+void TextPlugInfo::DoScan(bool walkFolders)
 {
     ItemsFound = 0;
     BytesFound = 0;
@@ -168,24 +176,32 @@ void TextPlugInfo::DoScan(bool)
         if (StopRequested())
             return;
         Trace(u"%hs: found in [files]: %s", scanOperation, line);
-        ExpandString(line, m_folderList);
+        ExpandString(m_machine, line, m_folderList);
     }
 
+    if (!walkFolders)
+        return;
     std::optional<SafetyNet> net;
     for (const std::u16string &folderEntry : m_folderList) {
         if (StopRequested())
             return;
         const std::optional<FolderEntry> entry = splitEntry(m_pluginFile, folderEntry);
-        if (!entry || !walkAllowed(m_pluginFile, *entry, net))
+        if (!entry || !walkAllowed(m_machine, m_pluginFile, *entry, net))
             continue;
         const FolderTotals totals =
-                ScanFilesInFolder(entry->folder, {entry->pattern}, entry->options, m_foundList);
+                ScanFilesInFolder(m_machine.fileSystem(), entry->folder, {entry->pattern},
+                                  entry->options, m_foundList);
         ItemsFound += totals.Count;
         BytesFound += totals.Bytes;
     }
 }
 
 void TextPlugInfo::Clean()
+{
+    DoClean(false);
+}
+
+void TextPlugInfo::DoClean(bool countFound)
 {
     ItemsCleaned = 0;
     BytesCleaned = 0;
@@ -204,8 +220,8 @@ void TextPlugInfo::Clean()
         Trace(u"%s %hs: DelRegKey(%s,%s)", m_pluginFile, cleanOperation, entry.hiveName,
               entry.keyPath);
         std::u16string problem;
-        DelRegKey(entry.hive, entry.keyPath, entry.valueName, ItemsCleaned, BytesCleaned,
-                  m_foundList, entry.hiveName, &problem);
+        DelRegKey(m_machine.registry(), entry.hive, entry.keyPath, entry.valueName, ItemsCleaned,
+                  BytesCleaned, m_foundList, entry.hiveName, &problem);
         if (Problem.empty())
             Problem = std::move(problem);
     }
@@ -220,12 +236,22 @@ void TextPlugInfo::Clean()
             continue;
         Trace(u"%s TextPlugInfo->Clean(): CleanFilesInFolder(%s,%s)", m_pluginFile, entry->folder,
               entry->pattern);
-        if (!walkAllowed(m_pluginFile, *entry, net))
+        if (!walkAllowed(m_machine, m_pluginFile, *entry, net))
             continue;
-        const FolderTotals totals =
-                CleanFilesInFolder(entry->folder, {entry->pattern}, entry->options, m_foundList);
-        ItemsCleaned += totals.Count;
-        BytesCleaned += totals.Bytes;
+        if (!countFound) {
+            const FolderTotals totals =
+                    CleanFilesInFolder(m_machine.fileSystem(), entry->folder, {entry->pattern},
+                                       entry->options, m_foundList);
+            ItemsCleaned += totals.Count;
+            BytesCleaned += totals.Bytes;
+            continue;
+        }
+        const CleanTotals totals = ScanAndCleanFilesInFolder(m_machine.fileSystem(), entry->folder,
+                                                             {entry->pattern}, entry->options);
+        ItemsFound += totals.Found.Count;
+        BytesFound += totals.Found.Bytes;
+        ItemsCleaned += totals.Cleaned.Count;
+        BytesCleaned += totals.Cleaned.Bytes;
     }
 }
 
@@ -234,9 +260,10 @@ void TextPlugInfo::GetFileList(FileList &list) const
     list.insert(list.end(), m_foundList.begin(), m_foundList.end());
 }
 
-std::unique_ptr<PlugInfo> CreateTextPlugInfo(const std::u16string &pluginFile)
+std::unique_ptr<PlugInfo> CreateTextPlugInfo(const platform::Machine &machine,
+                                             const std::u16string &pluginFile)
 {
-    return std::make_unique<TextPlugInfo>(pluginFile);
+    return std::make_unique<TextPlugInfo>(machine, pluginFile);
 }
 
 ScanOptions GetScanOptions(std::u16string &entry)

@@ -23,20 +23,6 @@ constexpr std::size_t profileValueCapacity = 260;
 constexpr std::u16string_view sqliteCompanions[] = {u"-wal", u"-journal", u"-shm"};
 constexpr std::u16string_view sqliteSuffix = u".sqlite";
 
-struct ProfileState
-{
-    bool computed = false;
-    FirefoxProfileLocation location;
-};
-
-// Written only while the first Firefox item is constructed, on the thread that builds the item
-// list, and read by the items afterwards.
-ProfileState &profileState()
-{
-    static ProfileState state;
-    return state;
-}
-
 void removeTrailingSeparators(std::u16string &path)
 {
     while (!path.empty() && (path.back() == u'\\' || path.back() == u'/'))
@@ -50,12 +36,9 @@ std::u16string specialFolder(const platform::ShellFolders &folders, int csidl)
     return path;
 }
 
-FirefoxProfileLocation locateProfile()
+FirefoxProfileLocation locateProfile(const platform::Machine &machine)
 {
     FirefoxProfileLocation location;
-    if (!platform::Machine::hasCurrent())
-        return location;
-    const platform::Machine &machine = platform::Machine::current();
     std::u16string firefoxFolder = specialFolder(machine.shellFolders(), platform::csidl::AppData);
     std::u16string localFolder =
             specialFolder(machine.shellFolders(), platform::csidl::LocalAppData);
@@ -141,14 +124,10 @@ bool removeSqliteCompanions(const platform::FileSystem &fileSystem, std::u16stri
 
 } // namespace
 
-firefox_base::firefox_base()
-{
-    ProfileState &state = profileState();
-    if (!state.computed) {
-        state.location = locateProfile();
-        state.computed = true;
-    }
-}
+firefox_base::firefox_base(const platform::Machine &machine)
+    : m_machine(machine)
+    , m_location(locateProfile(machine))
+{}
 
 firefox_base::~firefox_base() = default;
 
@@ -167,17 +146,7 @@ void firefox_base::GetFileList(FileList &list) const
     list.insert(list.end(), m_foundList.begin(), m_foundList.end());
 }
 
-const FirefoxProfileLocation &firefox_base::ProfileLocation()
-{
-    return profileState().location;
-}
-
-void firefox_base::ForgetProfileLocation()
-{
-    profileState() = ProfileState();
-}
-
-std::u16string firefox_base::ProfilePath(std::u16string_view name)
+std::u16string firefox_base::ProfilePath(std::u16string_view name) const
 {
     std::u16string path = ProfileLocation().profileFolder;
     path += u'\\';
@@ -190,9 +159,9 @@ void firefox_base::ScanProfileFiles(const std::vector<std::u16string> &names)
     m_foundList.clear();
     ItemsFound = 0;
     BytesFound = 0;
-    if (!ProfileLocation().located || !platform::Machine::hasCurrent())
+    if (!ProfileLocation().located)
         return;
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
+    const platform::FileSystem &fileSystem = m_machine.fileSystem();
     for (const std::u16string &name : names) {
         Trace(u"%hs: cleanfolder = %s\\%s", "", ProfileLocation().profileFolder, name);
         const std::optional<platform::DirectoryEntry> entry = fileSystem.entry(ProfilePath(name));
@@ -214,9 +183,9 @@ void firefox_base::ScanProfileFiles(const std::vector<std::u16string> &names)
 void firefox_base::CleanFile(const std::vector<std::u16string> &names,
                              std::u16string_view failureText)
 {
-    if (!ProfileLocation().located || !platform::Machine::hasCurrent())
+    if (!ProfileLocation().located)
         return;
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
+    const platform::FileSystem &fileSystem = m_machine.fileSystem();
     for (const std::u16string &name : names) {
         const std::u16string path = ProfilePath(name);
         Trace(u"%hs: file to remove is: %s", cleanFileOperation, path);

@@ -28,7 +28,8 @@ const PatternList &cachePatterns()
 
 } // namespace
 
-firefox_cache::firefox_cache()
+firefox_cache::firefox_cache(const platform::Machine &machine)
+    : firefox_base(machine)
 {
     Title = u"Firefox Cache";
     Description = u"Clears the Firefox cache";
@@ -36,17 +37,17 @@ firefox_cache::firefox_cache()
     Application = u"Firefox";
 }
 
-std::vector<std::u16string> firefox_cache::CacheFolders()
+std::vector<std::u16string> firefox_cache::CacheFolders() const
 {
     std::vector<std::u16string> folders;
     const FirefoxProfileLocation &location = ProfileLocation();
-    if (!location.located || !platform::Machine::hasCurrent())
+    if (!location.located)
         return folders;
     // Firefox renamed its cache folder in 2014; profiles may hold either name, or both.
     std::vector<std::u16string> bases = {location.profileFolder};
     if (!location.localFolder.empty())
         bases.push_back(location.localFolder);
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
+    const platform::FileSystem &fileSystem = m_machine.fileSystem();
     std::vector<std::u16string> resolvedFolders;
     for (const std::u16string &base : bases) {
         for (std::u16string_view name : {u"Cache", u"cache2"}) {
@@ -79,8 +80,8 @@ void firefox_cache::DoScan(bool)
     BytesFound = 0;
     for (const std::u16string &folder : CacheFolders()) {
         Trace(u"%hs: cleanfolder = %s", "", folder);
-        const FolderTotals totals =
-                ScanFilesInFolder(folder, cachePatterns(), cacheOptions(), m_foundList);
+        const FolderTotals totals = ScanFilesInFolder(m_machine.fileSystem(), folder,
+                                                      cachePatterns(), cacheOptions(), m_foundList);
         ItemsFound += totals.Count;
         BytesFound += totals.Bytes;
     }
@@ -97,8 +98,8 @@ void firefox_cache::Clean()
             Trace(u"%hs: cachefolder != 0, clean folder %s*.*", "", folder);
         else
             Trace(u"%hs: localcachefolder != 0, clean folder %s*.*", "", folder);
-        const FolderTotals totals =
-                CleanFilesInFolder(folder, cachePatterns(), cacheOptions(), unused);
+        const FolderTotals totals = CleanFilesInFolder(m_machine.fileSystem(), folder,
+                                                       cachePatterns(), cacheOptions(), unused);
         ItemsCleaned += totals.Count;
         BytesCleaned += totals.Bytes;
     }

@@ -12,7 +12,8 @@ const std::vector<std::u16string> &cookieFiles()
 
 } // namespace
 
-firefox_cookies::firefox_cookies()
+firefox_cookies::firefox_cookies(const platform::Machine &machine)
+    : firefox_base(machine)
 {
     Title = u"Firefox Cookies";
     Description = u"Removes Firefox cookies";

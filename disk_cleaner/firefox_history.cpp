@@ -48,11 +48,8 @@ bool execute(sqlite3 *database, const char *text)
 // Opens an existing database for reading and writing. Nothing is created, a link in place of the
 // file is refused, and a lock held by another program makes every statement fail at once rather
 // than wait: the browser is then running, and its database is left alone.
-Database openDatabase(std::u16string_view databasePath)
+Database openDatabase(const platform::FileSystem &fileSystem, std::u16string_view databasePath)
 {
-    if (!platform::Machine::hasCurrent())
-        return nullptr;
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
     const std::optional<platform::DirectoryEntry> entry = fileSystem.entry(databasePath);
     if (!entry ||
         (entry->attributes & (platform::AttributeDirectory | platform::AttributeReparsePoint |
@@ -103,15 +100,17 @@ void traceUnopened(std::u16string_view databasePath)
 
 } // namespace
 
-firefox_history::firefox_history()
+firefox_history::firefox_history(const platform::Machine &machine)
+    : firefox_base(machine)
 {
     Title = u"Firefox History";
     Description = u"Removes Firefox history records";
 }
 
-std::optional<std::uint64_t> firefox_history::CountVisits(std::u16string_view databasePath)
+std::optional<std::uint64_t> firefox_history::CountVisits(const platform::FileSystem &fileSystem,
+                                                          std::u16string_view databasePath)
 {
-    const Database database = openDatabase(databasePath);
+    const Database database = openDatabase(fileSystem, databasePath);
     if (!database) {
         traceUnopened(databasePath);
         return std::nullopt;
@@ -131,9 +130,10 @@ std::optional<std::uint64_t> firefox_history::CountVisits(std::u16string_view da
     return count;
 }
 
-std::optional<std::uint64_t> firefox_history::DeleteVisits(std::u16string_view databasePath)
+std::optional<std::uint64_t> firefox_history::DeleteVisits(const platform::FileSystem &fileSystem,
+                                                           std::u16string_view databasePath)
 {
-    const Database database = openDatabase(databasePath);
+    const Database database = openDatabase(fileSystem, databasePath);
     if (!database) {
         traceUnopened(databasePath);
         return std::nullopt;
@@ -169,7 +169,8 @@ void firefox_history::DoScan(bool)
         return;
     const std::u16string databasePath = ProfilePath(u"places.sqlite");
     Trace(u"%hs: placesfolder = %s", "", databasePath);
-    if (const std::optional<std::uint64_t> visits = CountVisits(databasePath))
+    if (const std::optional<std::uint64_t> visits =
+                CountVisits(m_machine.fileSystem(), databasePath))
         ItemsFound = *visits;
 }
 
@@ -181,7 +182,8 @@ void firefox_history::Clean()
     if (!ProfileLocation().located)
         return;
     const std::u16string databasePath = ProfilePath(u"places.sqlite");
-    if (const std::optional<std::uint64_t> visits = DeleteVisits(databasePath))
+    if (const std::optional<std::uint64_t> visits =
+                DeleteVisits(m_machine.fileSystem(), databasePath))
         ItemsCleaned += *visits;
 }
 

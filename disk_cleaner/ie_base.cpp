@@ -18,11 +18,10 @@ constexpr platform::UrlCacheContainer allContainers[] = {platform::UrlCacheConta
                                                          platform::UrlCacheContainer::History};
 
 // Hands every entry of every store to the visitor, store by store, until a stop is requested.
-void forEachEntry(const std::function<void(const UrlCacheItem &)> &visit)
+void forEachEntry(const platform::Machine &machine,
+                  const std::function<void(const UrlCacheItem &)> &visit)
 {
-    if (!platform::Machine::hasCurrent())
-        return;
-    const platform::UrlCache &cache = platform::Machine::current().urlCache();
+    const platform::UrlCache &cache = machine.urlCache();
     for (platform::UrlCacheContainer container : allContainers) {
         UrlCacheItem item;
         item.container = container;
@@ -37,8 +36,9 @@ void forEachEntry(const std::function<void(const UrlCacheItem &)> &visit)
 
 } // namespace
 
-ie_base::ie_base(std::uint32_t typeMask)
-    : m_typeMask(typeMask)
+ie_base::ie_base(const platform::Machine &machine, std::uint32_t typeMask)
+    : m_machine(machine)
+    , m_typeMask(typeMask)
 {}
 
 ie_base::~ie_base() = default;
@@ -82,7 +82,7 @@ void ie_base::EnumerateCache()
     ItemsFound = 0;
     BytesFound = 0;
     m_foundList.clear();
-    forEachEntry([this](const UrlCacheItem &item) {
+    forEachEntry(m_machine, [this](const UrlCacheItem &item) {
         if (!Covers(item.entry.type))
             return;
         Trace(u"%hs: Found %s", enumerateOperation, item.entry.sourceUrl);
@@ -96,9 +96,7 @@ void ie_base::Clean()
 {
     ItemsCleaned = 0;
     BytesCleaned = 0;
-    if (!platform::Machine::hasCurrent())
-        return;
-    const platform::UrlCache &cache = platform::Machine::current().urlCache();
+    const platform::UrlCache &cache = m_machine.urlCache();
     // Each store is changed once for all its entries: CleanCacheItem() first sees every entry
     // while DeleteEntry() only notes the ones it asks for, then, after one deletion call, sees
     // them again with DeleteEntry() telling whether each went, and counts those.
@@ -150,8 +148,7 @@ bool ie_base::DeleteEntry(const UrlCacheItem &item)
     case Batch::Off:
         break;
     }
-    return platform::Machine::hasCurrent() && platform::Machine::current().urlCache().deleteEntry(
-                                                      item.container, item.entry.sourceUrl);
+    return m_machine.urlCache().deleteEntry(item.container, item.entry.sourceUrl);
 }
 
 } // namespace diskcleaner

@@ -10,8 +10,8 @@ constexpr const char *cleanOperation = "diskcleaner::ie_cache::CleanCacheItem";
 
 } // namespace
 
-ie_cache::ie_cache()
-    : ie_base(platform::NormalCacheEntry)
+ie_cache::ie_cache(const platform::Machine &machine)
+    : ie_base(machine, platform::NormalCacheEntry)
 {
     Title = u"Internet Explorer Cache";
     Description = u"Clears the Internet Explorer browser cache";

@@ -10,8 +10,8 @@ constexpr const char *cleanOperation = "diskcleaner::ie_cookies::CleanCacheItem"
 
 } // namespace
 
-ie_cookies::ie_cookies()
-    : ie_base(platform::CookieCacheEntry)
+ie_cookies::ie_cookies(const platform::Machine &machine)
+    : ie_base(machine, platform::CookieCacheEntry)
 {
     Title = u"Internet Explorer Cookies";
     Description = u"Removes Internet Explorer cookie files";

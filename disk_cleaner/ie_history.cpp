@@ -14,9 +14,9 @@ constexpr const char *cleanOperation = "diskcleaner::ie_history::Clean";
 
 } // namespace
 
-ie_history::ie_history()
-    : ie_base(platform::UrlHistoryCacheEntry)
-    , m_historyStoreCreated(platform::Machine::hasCurrent())
+ie_history::ie_history(const platform::Machine &machine)
+    : ie_base(machine, platform::UrlHistoryCacheEntry)
+    , m_historyStoreCreated(true)
 {
     Title = u"Internet Explorer History";
     Description = u"Removes Internet Explorer history records";
@@ -33,10 +33,9 @@ void ie_history::CleanCacheItem(const UrlCacheItem &item)
 void ie_history::Clean()
 {
     ie_base::Clean();
-    if (!m_historyStoreCreated || StopRequested() || !platform::Machine::hasCurrent())
+    if (!m_historyStoreCreated || StopRequested())
         return;
-    const platform::UrlCacheCleared cleared =
-            platform::Machine::current().urlCache().clearHistory();
+    const platform::UrlCacheCleared cleared = m_machine.urlCache().clearHistory();
     // What the store removed beyond the entries already deleted one by one.
     ItemsCleaned += cleared.entriesRemoved;
     Trace(u"%hs: IUrlHistoryStg2.ClearHistory == %s", cleanOperation,

@@ -10,7 +10,8 @@
 
 namespace diskcleaner {
 
-recent_docs::recent_docs()
+recent_docs::recent_docs(const platform::Machine &machine)
+    : m_machine(machine)
 {
     Title = u"Recent Documents";
     Description = u"Clears the Recent Documents in the Start menu";
@@ -21,13 +22,13 @@ void recent_docs::Scan()
     ItemsFound = 0;
     BytesFound = 0;
     m_found.clear();
-    const std::optional<std::u16string> folder =
-            platform::Machine::current().recentDocuments().folder();
+    const std::optional<std::u16string> folder = m_machine.recentDocuments().folder();
     if (!folder || folder->empty())
         return;
     ScanOptions options;
     options.Recursive = true;
-    const FolderTotals totals = ScanFilesInFolder(*folder, {u"*.*"}, options, m_found);
+    const FolderTotals totals =
+            ScanFilesInFolder(m_machine.fileSystem(), *folder, {u"*.*"}, options, m_found);
     ItemsFound = totals.Count;
     BytesFound = totals.Bytes;
 }
@@ -39,8 +40,7 @@ void recent_docs::Rescan()
 
 void recent_docs::Clean()
 {
-    const platform::RecentDocumentsCleared cleared =
-            platform::Machine::current().recentDocuments().clear();
+    const platform::RecentDocumentsCleared cleared = m_machine.recentDocuments().clear();
     // What really went, not what the scan found: the shell deletes only the files directly in
     // the folder, and a file it cannot delete must not be counted as cleaned.
     ItemsCleaned = cleared.filesRemoved;

@@ -81,13 +81,13 @@ std::optional<std::u16string> temporaryFolderVariable(const platform::Environmen
 
 } // namespace
 
-system_temp::system_temp(const TempSettings &settings)
-    : m_settings(settings)
+system_temp::system_temp(const platform::Machine &machine, const TempSettings &settings)
+    : m_machine(machine)
+    , m_settings(settings)
 {
     Title = u"Temporary files";
     Description = u"Removes temporary files from the current user's temporary folder, ";
 
-    const platform::Machine &machine = platform::Machine::current();
     const std::u16string windowsFolder = machine.shellFolders().windowsDirectory();
     const std::u16string systemFolder = machine.shellFolders().systemDirectory();
     if (windowsFolder.empty() || windowsFolder.size() >= pathBufferSize || systemFolder.empty() ||
@@ -126,7 +126,7 @@ ScanOptions system_temp::Options() const
 // own files on the host, so a temporary folder reached through one is left alone.
 bool system_temp::FolderIsReachable() const
 {
-    const platform::FileSystem &fileSystem = platform::Machine::current().fileSystem();
+    const platform::FileSystem &fileSystem = m_machine.fileSystem();
     for (std::size_t end = m_folder.find(u'\\', 3); end != std::u16string::npos;
          end = m_folder.find(u'\\', end + 1)) {
         const std::optional<platform::DirectoryEntry> entry =
@@ -145,7 +145,7 @@ void system_temp::Scan()
     m_found.clear();
     FolderTotals totals;
     if (FolderIsReachable())
-        totals = ScanFilesInFolder(m_folder, {u"*.*"}, Options(), m_found);
+        totals = ScanFilesInFolder(m_machine.fileSystem(), m_folder, {u"*.*"}, Options(), m_found);
     ItemsFound = totals.Count;
     BytesFound = totals.Bytes;
 }
@@ -162,9 +162,23 @@ void system_temp::Clean()
     FileList unused;
     FolderTotals totals;
     if (FolderIsReachable())
-        totals = CleanFilesInFolder(m_folder, {u"*.*"}, Options(), unused);
+        totals = CleanFilesInFolder(m_machine.fileSystem(), m_folder, {u"*.*"}, Options(), unused);
     ItemsCleaned = totals.Count;
     BytesCleaned = totals.Bytes;
+}
+
+void system_temp::ScanAndClean()
+{
+    if (!m_enabled)
+        return;
+    m_found.clear();
+    CleanTotals totals;
+    if (FolderIsReachable())
+        totals = ScanAndCleanFilesInFolder(m_machine.fileSystem(), m_folder, {u"*.*"}, Options());
+    ItemsFound = totals.Found.Count;
+    BytesFound = totals.Found.Bytes;
+    ItemsCleaned = totals.Cleaned.Count;
+    BytesCleaned = totals.Cleaned.Bytes;
 }
 
 void system_temp::GetFileList(FileList &list) const

@@ -7,11 +7,11 @@
 
 // One run of the Disk page's work (an analysis or a clean) on a thread of its own.
 //
-// Cleaning items keep process-wide state and must never work on two threads at once, so a job
-// that is handed the job before it starts its work only once that one has returned: the page
-// does not wait for a stopped run on the user-interface thread, and the new run still never
-// overlaps it. Before its work starts the job clears the engine's stop request left by the run
-// before; a stop asked for in the meantime is kept.
+// Cleaning items keep process-wide state and must never work on two threads at once. A job may
+// therefore be handed the job that ran before it, and then starts its own work only once that
+// one has returned: the page does not wait for a stopped run on the user-interface thread, and
+// the new run still never overlaps it. Before its work starts the job clears the engine's stop
+// request left by the run before; a stop asked for in the meantime is kept.
 class DiskJob final
 {
 public:

@@ -5,9 +5,9 @@
 
 #include <disk_cleaner/Catalogue.h>
 #include <disk_cleaner/CleaningItems.h>
+#include <disk_cleaner/ItemRun.h>
 #include <disk_cleaner/PlugInfo.h>
 #include <disk_cleaner/TextPlugInfo.h>
-#include <disk_cleaner/TitleLinks.h>
 
 #include <platform/Machine.h>
 
@@ -26,8 +26,11 @@
 namespace {
 
 // Catalogue rows keep the source text of a fixed text here, so that a language change can
-// translate it again; entries added from the link table have none and keep their text.
+// translate it again.
 constexpr int sourceTextRole = Qt::UserRole;
+// Entries added from the link table keep the text they were made with; their source text, which
+// the selection goes by, is kept here instead.
+constexpr int linkedTextRole = Qt::UserRole + 1;
 // Result rows keep the position of their item in the item list here.
 constexpr int itemIndexRole = Qt::UserRole;
 
@@ -53,6 +56,20 @@ QString sizeText(quint64 bytes)
     return reference_checks::formatSizeText(static_cast<qint64>(std::min(bytes, largest)));
 }
 
+// A display text of the link table in the language of the page's own texts.
+QString translatedDisplayText(const std::u16string &source)
+{
+    return QCoreApplication::translate("DiskWidgetPage",
+                                       QString::fromStdU16String(source).toUtf8().constData());
+}
+
+// The source text a catalogue row was made from.
+std::u16string sourceTextOf(const QTreeWidgetItem &row)
+{
+    const QVariant linked = row.data(0, linkedTextRole);
+    return (linked.isValid() ? linked : row.data(0, sourceTextRole)).toString().toStdU16String();
+}
+
 // How the ascending test reads a Number or Size cell.
 double cellValue(const QString &text)
 {
@@ -69,9 +86,7 @@ DiskWidgetPage::DiskWidgetPage(QWidget *parent)
 {
     m_ui->setupUi(this);
     buildCatalogue();
-    buildLinks();
     m_ui->processBar->hide();
-    completeApplications();
 
     // Missing pictures stay null, and the label then shows nothing.
     const QString skin = skinFolder();
@@ -80,10 +95,11 @@ DiskWidgetPage::DiskWidgetPage(QWidget *parent)
         m_frames[frame] = QPixmap(skin + QStringLiteral("scaning_%1.png").arg(frame + 1));
     m_ui->labelImage->setPixmap(m_startPicture);
 
-    // The items look at the current machine from their construction on; without one there is
+    // The items work on the current machine from their construction on; without one there is
     // nothing to analyse.
     if (platform::Machine::hasCurrent())
-        m_items = diskcleaner::CreateCleaningItems(plugInFolder(), diskcleaner::CreateTextPlugInfo);
+        m_items = diskcleaner::CreateCleaningItems(platform::Machine::current(), plugInFolder(),
+                                                   diskcleaner::CreateTextPlugInfo);
 
     connect(m_ui->pushButtonAnalyze, &QPushButton::clicked, this, &DiskWidgetPage::on_scan);
     connect(m_ui->pushButtonClean, &QPushButton::clicked, this, &DiskWidgetPage::on_fix);
@@ -132,14 +148,25 @@ bool DiskWidgetPage::workerRunning() const
 
 void DiskWidgetPage::buildCatalogue()
 {
-    for (const diskcleaner::CatalogueCategory &category : diskcleaner::CatalogueCategories) {
+    // The engine's catalogue, Applications completed from the link table on the source texts, so
+    // that the page shows and selects what `nimbra disk` does.
+    const std::vector<diskcleaner::CatalogueSection> catalogue = diskcleaner::CompletedCatalogue();
+    for (std::size_t category = 0; category < catalogue.size(); ++category) {
+        const diskcleaner::CatalogueSection &section = catalogue[category];
+        const std::size_t fixedEntries = diskcleaner::CatalogueCategories[category].entries.size();
         auto *categoryRow = new QTreeWidgetItem(m_ui->treeWidgetLeft);
-        categoryRow->setData(0, sourceTextRole, QString::fromUtf8(category.text));
+        categoryRow->setData(0, sourceTextRole, QString::fromStdU16String(section.text));
         categoryRow->setCheckState(0, Qt::PartiallyChecked);
-        for (const diskcleaner::CatalogueEntry &entry : category.entries) {
+        for (std::size_t entry = 0; entry < section.entries.size(); ++entry) {
+            const diskcleaner::CatalogueChoice &choice = section.entries[entry];
             auto *entryRow = new QTreeWidgetItem(categoryRow);
-            entryRow->setData(0, sourceTextRole, QString::fromUtf8(entry.text));
-            entryRow->setCheckState(0, entry.checkedByDefault ? Qt::Checked : Qt::Unchecked);
+            if (entry < fixedEntries) {
+                entryRow->setData(0, sourceTextRole, QString::fromStdU16String(choice.text));
+            } else {
+                entryRow->setData(0, linkedTextRole, QString::fromStdU16String(choice.text));
+                entryRow->setText(0, translatedDisplayText(choice.text));
+            }
+            entryRow->setCheckState(0, choice.checked ? Qt::Checked : Qt::Unchecked);
         }
     }
     retranslateCatalogue();
@@ -160,58 +187,26 @@ void DiskWidgetPage::retranslateCatalogue()
     }
 }
 
-void DiskWidgetPage::completeApplications()
-{
-    std::vector<std::u16string> entryTexts;
-    for (int category = 0; category < m_ui->treeWidgetLeft->topLevelItemCount(); ++category) {
-        const QTreeWidgetItem *categoryRow = m_ui->treeWidgetLeft->topLevelItem(category);
-        for (int entry = 0; entry < categoryRow->childCount(); ++entry)
-            entryTexts.push_back(categoryRow->child(entry)->text(0).toStdU16String());
-    }
-    std::vector<std::u16string> displayTexts;
-    for (const auto &link : m_links)
-        displayTexts.push_back(link.second.toStdU16String());
-
-    QTreeWidgetItem *applications =
-            m_ui->treeWidgetLeft->topLevelItem(diskcleaner::ApplicationsCategory);
-    for (const std::size_t link : diskcleaner::ApplicationsCompletion(entryTexts, displayTexts)) {
-        auto *entryRow = new QTreeWidgetItem(applications);
-        entryRow->setText(0, m_links[link].second);
-        entryRow->setCheckState(0, Qt::Checked);
-    }
-}
-
-void DiskWidgetPage::buildLinks()
-{
-    m_links.clear();
-    m_links.reserve(diskcleaner::TitleLinks.size());
-    for (const diskcleaner::TitleLink &link : diskcleaner::TitleLinks)
-        m_links.emplace_back(QString::fromUtf8(link.title), tr(link.displayText));
-}
-
 QString DiskWidgetPage::displayTextOf(const diskcleaner::PlugInfo &item) const
 {
-    const QString title = QString::fromStdU16String(item.GetTitle());
-    for (const auto &link : m_links) {
-        if (link.first.compare(title, Qt::CaseInsensitive) == 0)
-            return link.second;
-    }
-    return {};
+    const std::u16string source = diskcleaner::LinkedDisplayText(item.GetTitle());
+    return source.empty() ? QString() : translatedDisplayText(source);
 }
 
-bool DiskWidgetPage::isEntryChecked(const QString &text) const
+std::vector<diskcleaner::CatalogueSection> DiskWidgetPage::catalogueState() const
 {
-    if (text.isEmpty())
-        return false;
+    std::vector<diskcleaner::CatalogueSection> catalogue;
     for (int category = 0; category < m_ui->treeWidgetLeft->topLevelItemCount(); ++category) {
         const QTreeWidgetItem *categoryRow = m_ui->treeWidgetLeft->topLevelItem(category);
+        diskcleaner::CatalogueSection &section = catalogue.emplace_back(
+                diskcleaner::CatalogueSection{sourceTextOf(*categoryRow), {}});
         for (int entry = 0; entry < categoryRow->childCount(); ++entry) {
             const QTreeWidgetItem *entryRow = categoryRow->child(entry);
-            if (entryRow->text(0).compare(text, Qt::CaseInsensitive) == 0)
-                return entryRow->checkState(0) == Qt::Checked;
+            section.entries.push_back(
+                    {sourceTextOf(*entryRow), entryRow->checkState(0) == Qt::Checked});
         }
     }
-    return false;
+    return catalogue;
 }
 
 void DiskWidgetPage::setCatalogueEnabled(bool enabled)
@@ -299,10 +294,8 @@ void DiskWidgetPage::startAnalysis()
     // The check states are read here, once: the catalogue stays disabled until the end, and the
     // worker never reads a widget.
     std::vector<Step> steps;
-    for (std::size_t index = 0; index < m_items.size(); ++index) {
+    for (const std::size_t index : diskcleaner::SelectedItems(m_items, catalogueState())) {
         const QString text = displayTextOf(*m_items[index]);
-        if (!isEntryChecked(text))
-            continue;
         steps.push_back({m_items[index].get(), index, text, tr("Scan") + QLatin1Char(' ') + text});
     }
     const unsigned run = ++m_run;
@@ -371,18 +364,35 @@ void DiskWidgetPage::stopJob()
     ++m_run;
 }
 
+diskcleaner::ItemRun DiskWidgetPage::itemRun(const DiskJob &job, const std::vector<Step> &steps,
+                                             unsigned run)
+{
+    diskcleaner::ItemRun itemRun;
+    itemRun.stopRequested = [&job] {
+        return job.stopRequested();
+    };
+    itemRun.starting = [this, &job, &steps, run](std::size_t position) {
+        showProgress(job, run, steps[position].progressText);
+    };
+    return itemRun;
+}
+
+std::vector<diskcleaner::PlugInfo *> DiskWidgetPage::itemsOf(const std::vector<Step> &steps)
+{
+    std::vector<diskcleaner::PlugInfo *> items;
+    items.reserve(steps.size());
+    for (const Step &step : steps)
+        items.push_back(step.item);
+    return items;
+}
+
 void DiskWidgetPage::analyse(const DiskJob &job, const std::vector<Step> &steps, unsigned run)
 {
-    for (const Step &step : steps) {
-        if (job.stopRequested())
-            return;
-        showProgress(job, run, step.progressText);
-        if (job.stopRequested())
-            return;
-        step.item->Scan();
-        // A scan cut short has counted only part of what is there: it makes no row.
-        if (job.stopRequested())
-            return;
+    diskcleaner::ItemRun itemRun = this->itemRun(job, steps, run);
+    // A scan cut short has counted only part of what is there: the run does not report it, and it
+    // makes no row.
+    itemRun.finished = [this, &steps, run](std::size_t position) {
+        const Step &step = steps[position];
         // An item that found things gets its row even with no bytes (history visits have none).
         const quint64 found = step.item->GetItemsFound();
         const quint64 bytes = step.item->GetBytesFound();
@@ -391,22 +401,18 @@ void DiskWidgetPage::analyse(const DiskJob &job, const std::vector<Step> &steps,
                 addResultRow(index, text, found, bytes);
             });
         }
-    }
-    post(run, [this] { finishAnalysis(); });
+    };
+    if (diskcleaner::AnalyseItems(itemsOf(steps), itemRun))
+        post(run, [this] { finishAnalysis(); });
 }
 
 void DiskWidgetPage::clean(const DiskJob &job, const std::vector<Step> &steps, unsigned run)
 {
-    for (const Step &step : steps) {
-        if (job.stopRequested())
-            return;
-        showProgress(job, run, step.progressText);
-        if (job.stopRequested())
-            return;
-        step.item->Clean();
-        // An item stopped half-way keeps its row: some of what it found is still there.
-        if (job.stopRequested())
-            return;
+    diskcleaner::ItemRun itemRun = this->itemRun(job, steps, run);
+    // An item stopped half-way is not reported and keeps its row: some of what it found is still
+    // there.
+    itemRun.finished = [this, &steps, run](std::size_t position) {
+        const Step &step = steps[position];
         // So does an item that was refused something, with the reason in the row.
         if (const QString problem = QString::fromStdU16String(step.item->GetProblem());
             !problem.isEmpty()) {
@@ -416,11 +422,12 @@ void DiskWidgetPage::clean(const DiskJob &job, const std::vector<Step> &steps, u
                     row->setText(0, row->text(0) + QStringLiteral(": ") + problem);
                 }
             });
-            continue;
+            return;
         }
         post(run, [this, index = step.index] { delete resultRowOf(index); });
-    }
-    post(run, [this] { finishClean(); });
+    };
+    if (diskcleaner::CleanItems(itemsOf(steps), itemRun, diskcleaner::CleanKind::AsAnalysed))
+        post(run, [this] { finishClean(); });
 }
 
 void DiskWidgetPage::showProgress(const DiskJob &job, unsigned run, const QString &text)
@@ -521,7 +528,6 @@ void DiskWidgetPage::translate()
 {
     m_ui->retranslateUi(this);
     retranslateCatalogue();
-    buildLinks();
     m_ui->pushButtonAnalyze->setText(analyzeButtonText());
     // Result rows follow the language too.
     for (int position = 0; position < m_ui->treeWidgetRight->topLevelItemCount(); ++position) {

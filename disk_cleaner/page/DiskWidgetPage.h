@@ -21,7 +21,9 @@ class DiskWidget;
 
 namespace diskcleaner {
 class PlugInfo;
-}
+struct CatalogueSection;
+struct ItemRun;
+} // namespace diskcleaner
 
 // The Disk Cleaner page: the catalogue of what may be analysed, the analysis and the clean on a
 // worker thread, and the result list.
@@ -77,10 +79,10 @@ private:
 
     void buildCatalogue();
     void retranslateCatalogue();
-    void completeApplications();
-    void buildLinks();
+    // The name of an item's row: its linked display text, translated; empty without a link.
     QString displayTextOf(const diskcleaner::PlugInfo &item) const;
-    bool isEntryChecked(const QString &text) const;
+    // The catalogue as the user checked it, in its source texts: what the engine selects by.
+    std::vector<diskcleaner::CatalogueSection> catalogueState() const;
     void setCatalogueEnabled(bool enabled);
     QString analyzeButtonText() const;
     bool ask(const QString &text);
@@ -92,7 +94,10 @@ private:
     void startJob(std::function<void(const DiskJob &)> work);
     void stopJob();
 
-    // Worker side: runs on the worker thread and touches no widget.
+    // Worker side: runs on the worker thread and touches no widget. The engine's loop does the
+    // steps; the page hears of each through the run's functions.
+    diskcleaner::ItemRun itemRun(const DiskJob &job, const std::vector<Step> &steps, unsigned run);
+    static std::vector<diskcleaner::PlugInfo *> itemsOf(const std::vector<Step> &steps);
     void analyse(const DiskJob &job, const std::vector<Step> &steps, unsigned run);
     void clean(const DiskJob &job, const std::vector<Step> &steps, unsigned run);
     void showProgress(const DiskJob &job, unsigned run, const QString &text);
@@ -108,8 +113,6 @@ private:
     std::unique_ptr<Ui::DiskWidget> m_ui;
     Question m_question;
     std::vector<std::unique_ptr<diskcleaner::PlugInfo>> m_items;
-    // Item title and translated display text, in the link table's order.
-    std::vector<std::pair<QString, QString>> m_links;
     RunState m_runState = Idle;
     // Names the current run; a worker's requests carry the number of the run they belong to.
     unsigned m_run = 0;

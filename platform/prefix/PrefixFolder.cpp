@@ -4,8 +4,11 @@
 
 #include <platform/Text.h>
 
+#include <array>
+
 #include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -30,32 +33,36 @@ std::unique_ptr<PrefixFolder> PrefixFolder::open(const std::string &hostPath,
 std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern) const
 {
     std::vector<DirectoryEntry> entries;
-    // A fresh open of "." rather than a dup: a duplicate would share the read position with
-    // every other listing of this folder, and "." can never be a link.
-    UniqueFd reader(::openat(m_folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!reader.isValid())
-        return entries;
-    DIR *directory = ::fdopendir(reader.get());
-    if (!directory)
-        return entries;
-    reader.release(); // closedir closes it
     // "*" and "*.*" take every name, which spares the match for the walks that list everything.
     const bool everyName = pattern == u"*" || pattern == u"*.*";
-    while (const dirent *item = ::readdir(directory)) {
-        const char *name = item->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        std::u16string windowsName = fromHostName(name);
-        if (!everyName && !matchesWildcard(windowsName, pattern))
-            continue;
-        // An entry that went away since readdir saw it is simply not listed.
-        DirectoryEntry entry;
-        if (!describeEntryAt(m_folder.get(), name, entry))
-            continue;
-        entry.name = std::move(windowsName);
-        entries.push_back(std::move(entry));
+    // The folder's own descriptor is read from its start, the read position held by the lock, so
+    // that a walk pays no further open, status or close per folder; a listing must see the whole
+    // folder, whoever listed it before.
+    const std::lock_guard lock(m_listing);
+    if (::lseek(m_folder.get(), 0, SEEK_SET) != 0)
+        return entries;
+    alignas(dirent64) std::array<char, 32768> buffer;
+    for (;;) {
+        const ssize_t length = ::getdents64(m_folder.get(), buffer.data(), buffer.size());
+        if (length <= 0)
+            break;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto *item = reinterpret_cast<const dirent64 *>(buffer.data() + offset);
+            offset += item->d_reclen;
+            const char *name = item->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            std::u16string windowsName = fromHostName(name);
+            if (!everyName && !matchesWildcard(windowsName, pattern))
+                continue;
+            // An entry that went away since it was read is simply not listed.
+            DirectoryEntry entry;
+            if (!describeEntryAt(m_folder.get(), name, entry))
+                continue;
+            entry.name = std::move(windowsName);
+            entries.push_back(std::move(entry));
+        }
     }
-    ::closedir(directory);
     return entries;
 }
 

@@ -4,6 +4,8 @@
 
 #include <platform/FileSystem.h>
 
+#include <mutex>
+
 namespace platform {
 
 // A host folder held open by its descriptor. Names are single entries relative to it, so a
@@ -31,6 +33,8 @@ public:
 private:
     UniqueFd m_folder;
     bool m_changeable = false;
+    // Holds the descriptor's read position for one listing at a time.
+    mutable std::mutex m_listing;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <disk_cleaner/CleaningItems.h>
 
+#include <platform/Machine.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,8 +70,9 @@ TEST_F(CleaningItemsTest, BuiltInItemsFirstThenOnePerDefinitionFile)
 {
     std::vector<std::u16string> asked;
     const auto items = diskcleaner::CreateCleaningItems(
-            m_plugIns.path().string(),
-            [&](const std::u16string &definitionFile) -> std::unique_ptr<PlugInfo> {
+            platform::Machine::current(), m_plugIns.path().string(),
+            [&](const platform::Machine &,
+                const std::u16string &definitionFile) -> std::unique_ptr<PlugInfo> {
                 asked.push_back(definitionFile);
                 // A file the factory makes nothing of is left out.
                 if (definitionFile == file("Ab.dct"))
@@ -89,7 +92,8 @@ TEST_F(CleaningItemsTest, BuiltInItemsFirstThenOnePerDefinitionFile)
 
 TEST_F(CleaningItemsTest, WithoutAFactoryOnlyTheBuiltInItems)
 {
-    const auto items = diskcleaner::CreateCleaningItems(m_plugIns.path().string(), {});
+    const auto items = diskcleaner::CreateCleaningItems(platform::Machine::current(),
+                                                        m_plugIns.path().string(), {});
 
     ASSERT_EQ(titles(items),
               (std::vector<std::u16string>{u"Temporary files", u"Recycle Bin", u"Recent Documents",

@@ -11,6 +11,7 @@
 #include <disk_cleaner/CleaningItems.h>
 #include <disk_cleaner/PlugInfo.h>
 #include <disk_cleaner/TextPlugInfo.h>
+#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <gtest/gtest.h>
@@ -189,7 +190,8 @@ TEST(Escape, nothingOutsideThePrefixChangesAndNothingRefusedIsCounted)
     const auto trashBefore = contentOf(trash);
 
     std::uint64_t cleaned = 0;
-    for (const auto &item : CreateCleaningItems(plugins.path(), CreateTextPlugInfo)) {
+    for (const auto &item :
+         CreateCleaningItems(platform::Machine::current(), plugins.path(), CreateTextPlugInfo)) {
         item->Scan();
         item->Clean();
         cleaned += item->GetItemsCleaned();

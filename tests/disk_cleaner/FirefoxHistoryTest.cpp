@@ -3,6 +3,8 @@
 
 #include <disk_cleaner/firefox_history.h>
 
+#include <platform/Machine.h>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -130,7 +132,7 @@ TEST_P(FirefoxHistoryModeTest, CountsTheVisits)
     useRelativeProfile();
     m_prefix.makeFolder(profile());
     fillPlaces(placesPath(), GetParam());
-    firefox_history item;
+    firefox_history item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), std::uint64_t(visitCount));
     // Without a History.dat there are no bytes to show.
@@ -151,7 +153,7 @@ TEST_P(FirefoxHistoryModeTest, DeletesTheVisitsAndCompactsTheFile)
     m_prefix.writeFile(profile() + "/History.dat", "old history");
     const auto sizeBefore = std::filesystem::file_size(placesPath());
 
-    firefox_history item;
+    firefox_history item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), std::uint64_t(visitCount));
     EXPECT_EQ(item.GetBytesFound(), 11u);
@@ -187,7 +189,7 @@ TEST_F(FirefoxHistoryTest, StoredTriggerDoesNotRun)
     Connection(placesPath())
             .run("CREATE TRIGGER wipe AFTER DELETE ON moz_historyvisits BEGIN "
                  "DELETE FROM moz_bookmarks; END");
-    firefox_history item;
+    firefox_history item(platform::Machine::current());
     item.Scan();
     item.Clean();
     EXPECT_EQ(item.GetItemsCleaned(), std::uint64_t(visitCount));
@@ -227,7 +229,7 @@ TEST_P(FirefoxBadDatabaseTest, IsLeftUntouched)
     const bool existed = TestPrefix::exists(watched);
     const std::string before = readAll(watched);
 
-    firefox_history item;
+    firefox_history item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 0u);
     EXPECT_EQ(item.GetBytesFound(), 0u);
@@ -339,7 +341,7 @@ TEST_F(FirefoxHistoryTest, DatabaseBeingWrittenKeepsItsVisits)
     const Connection writer(placesPath());
     writer.run("BEGIN IMMEDIATE");
     writer.run("INSERT INTO moz_bookmarks (type) VALUES (2)");
-    firefox_history item;
+    firefox_history item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), std::uint64_t(visitCount));
     item.Clean();

@@ -5,6 +5,8 @@
 #include <disk_cleaner/firefox_cookies.h>
 #include <disk_cleaner/firefox_history.h>
 
+#include <platform/Machine.h>
+
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -53,8 +55,8 @@ TEST_P(ProfileLocationTest, ReadsTheFirstProfile)
     const LocationCase &test = GetParam();
     if (test.profilesIni)
         writeProfiles(test.profilesIni);
-    const firefox_cookies item;
-    const FirefoxProfileLocation &location = firefox_base::ProfileLocation();
+    const firefox_cookies item(platform::Machine::current());
+    const FirefoxProfileLocation &location = item.ProfileLocation();
     EXPECT_EQ(location.located, test.located);
     if (!test.located)
         return;
@@ -103,21 +105,26 @@ const LocationCase locationCases[] = {
 INSTANTIATE_TEST_SUITE_P(Firefox, ProfileLocationTest, ::testing::ValuesIn(locationCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The location is read once, by the first item constructed, and kept until it is forgotten.
-TEST_F(FirefoxTest, LocationIsReadOnceUntilForgotten)
+// Each item reads the location when it is made, from its machine, and keeps it.
+TEST_F(FirefoxTest, EachItemKeepsTheLocationItWasMadeWith)
 {
     writeProfiles("[Profile0]\nPath=Profiles/first\nIsRelative=1\n");
-    const firefox_cache first;
+    const firefox_cache first(platform::Machine::current());
     writeProfiles("[Profile0]\nPath=Profiles/second\nIsRelative=1\n");
-    const firefox_history second;
-    EXPECT_EQ(firefox_base::ProfileLocation().profileFolder,
+    const firefox_history second(platform::Machine::current());
+    EXPECT_EQ(first.ProfileLocation().profileFolder,
               windowsPath(roamingFirefox() + "/Profiles/first"));
-
-    firefox_base::ForgetProfileLocation();
-    EXPECT_FALSE(firefox_base::ProfileLocation().located);
-    const firefox_cookies third;
-    EXPECT_EQ(firefox_base::ProfileLocation().profileFolder,
+    EXPECT_EQ(second.ProfileLocation().profileFolder,
               windowsPath(roamingFirefox() + "/Profiles/second"));
+
+    // A new machine on another prefix: an item made on it knows nothing of the first one.
+    TestPrefix other;
+    other.install();
+    const firefox_cookies third(platform::Machine::current());
+    EXPECT_FALSE(third.ProfileLocation().located);
+    EXPECT_EQ(first.ProfileLocation().profileFolder,
+              windowsPath(roamingFirefox() + "/Profiles/first"));
+    m_prefix.install();
 }
 
 // Without a profile no item finds or removes anything, even with data where a profile would be.
@@ -126,9 +133,9 @@ TEST_F(FirefoxTest, WithoutProfileNothingIsFoundOrCleaned)
     m_prefix.writeFile(roamingFirefox() + "/Cache/a", "aaaa");
     m_prefix.writeFile(roamingFirefox() + "/cookies.sqlite", "cccc");
     std::vector<std::unique_ptr<PlugInfo>> items;
-    items.push_back(std::make_unique<firefox_cache>());
-    items.push_back(std::make_unique<firefox_cookies>());
-    items.push_back(std::make_unique<firefox_history>());
+    items.push_back(std::make_unique<firefox_cache>(platform::Machine::current()));
+    items.push_back(std::make_unique<firefox_cookies>(platform::Machine::current()));
+    items.push_back(std::make_unique<firefox_history>(platform::Machine::current()));
     for (const std::unique_ptr<PlugInfo> &item : items) {
         item->Scan();
         item->Clean();
@@ -185,7 +192,7 @@ TEST_F(FirefoxCacheTest, ScanFindsBothFolderNamesInBothPlaces)
 {
     useRelativeProfile();
     writeAll();
-    firefox_cache item;
+    firefox_cache item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 6u);
     EXPECT_EQ(item.GetBytesFound(), 63u);
@@ -203,7 +210,7 @@ TEST_F(FirefoxCacheTest, CleanRemovesTheCacheAndNothingElse)
 {
     useRelativeProfile();
     writeAll();
-    firefox_cache item;
+    firefox_cache item(platform::Machine::current());
     item.Scan();
     item.Clean();
     EXPECT_EQ(item.GetItemsCleaned(), 6u);
@@ -225,7 +232,7 @@ TEST_F(FirefoxCacheTest, UndeletableFilesStayAndAreNotCounted)
     useRelativeProfile();
     writeAll();
     m_prefix.makeReadOnly(localProfile() + "/cache2/entries/F2");
-    firefox_cache item;
+    firefox_cache item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 6u);
     item.Clean();
@@ -241,7 +248,7 @@ TEST_F(FirefoxCacheTest, AbsoluteProfileUsesTheLocalFirefoxFolder)
     m_prefix.writeFile("Elsewhere/me/cache2/entries/A", "1");
     m_prefix.writeFile(localFirefox() + "/Cache/B", "22");
     m_prefix.writeFile(localFirefox() + "/Profiles/x/cache2/C", "4444");
-    firefox_cache item;
+    firefox_cache item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 2u);
     EXPECT_EQ(item.GetBytesFound(), 3u);
@@ -254,8 +261,8 @@ TEST_F(FirefoxCacheTest, SharedFolderIsWalkedOnce)
                   "\\appdata\\local\\mozilla\\firefox\nIsRelative=0\n");
     m_prefix.writeFile(localFirefox() + "/cache2/entries/A", "1");
     m_prefix.writeFile(localFirefox() + "/Cache/B", "22");
-    firefox_cache item;
-    EXPECT_EQ(firefox_cache::CacheFolders().size(), 2u);
+    firefox_cache item(platform::Machine::current());
+    EXPECT_EQ(item.CacheFolders().size(), 2u);
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 2u);
     EXPECT_EQ(item.GetBytesFound(), 3u);
@@ -283,7 +290,7 @@ TEST_P(FirefoxCookiesTest, FindsAtMostTwoFilesAndRemovesThem)
     useRelativeProfile();
     for (const std::string &file : test.files)
         m_prefix.writeFile(profile() + "/" + file, file);
-    firefox_cookies item;
+    firefox_cookies item(platform::Machine::current());
     item.Scan();
     std::uint64_t bytes = 0;
     std::vector<std::u16string> expected;
@@ -332,7 +339,7 @@ TEST_F(FirefoxTest, CookieDatabaseGoesWithItsJournals)
     useRelativeProfile();
     for (const char *name : {"cookies.sqlite", "cookies.sqlite-wal", "cookies.sqlite-shm"})
         m_prefix.writeFile(profile() + "/" + name, "data");
-    firefox_cookies item;
+    firefox_cookies item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 1u);
     item.Clean();
@@ -349,7 +356,7 @@ TEST_F(FirefoxTest, CookieDatabaseStaysWhenItsJournalStays)
     m_prefix.writeFile(profile() + "/cookies.sqlite-wal", "journal");
     m_prefix.writeFile(profile() + "/cookies.txt", "text");
     m_prefix.makeReadOnly(profile() + "/cookies.sqlite-wal");
-    firefox_cookies item;
+    firefox_cookies item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 2u);
     item.Clean();
@@ -367,7 +374,7 @@ TEST_F(FirefoxTest, UndeletableCookieFileIsNotCounted)
     m_prefix.writeFile(profile() + "/cookies.txt", "text");
     m_prefix.writeFile(profile() + "/cookies.sqlite", "sqlite");
     m_prefix.makeReadOnly(profile() + "/cookies.txt");
-    firefox_cookies item;
+    firefox_cookies item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 2u);
     EXPECT_EQ(item.GetBytesFound(), 10u);
@@ -386,7 +393,7 @@ TEST_F(FirefoxTest, CookieFolderAndLinkAreHandledAsWindowsSeesThem)
     m_prefix.writeFile(profile() + "/cookies.txt/inside", "x");
     m_prefix.writeFile("outside/cookies.sqlite", "precious");
     m_prefix.makeLink(profile() + "/cookies.sqlite", m_prefix.hostPath("outside/cookies.sqlite"));
-    firefox_cookies item;
+    firefox_cookies item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 1u);
     EXPECT_EQ(item.GetBytesFound(), 0u);
@@ -406,9 +413,9 @@ TEST_F(FirefoxTest, RepeatedScansDoNotAddUp)
     m_prefix.writeFile(profile() + "/History.dat", "history");
     m_prefix.writeFile(localProfile() + "/cache2/entries/A", "aa");
     std::vector<std::unique_ptr<PlugInfo>> items;
-    items.push_back(std::make_unique<firefox_cache>());
-    items.push_back(std::make_unique<firefox_cookies>());
-    items.push_back(std::make_unique<firefox_history>());
+    items.push_back(std::make_unique<firefox_cache>(platform::Machine::current()));
+    items.push_back(std::make_unique<firefox_cookies>(platform::Machine::current()));
+    items.push_back(std::make_unique<firefox_history>(platform::Machine::current()));
     for (const std::unique_ptr<PlugInfo> &item : items) {
         item->Scan();
         const std::uint64_t count = item->GetItemsFound();
@@ -437,8 +444,8 @@ TEST_F(FirefoxTest, SecondCleanReportsNothingRemoved)
     useRelativeProfile();
     m_prefix.writeFile(profile() + "/cookies.txt", "text");
     m_prefix.writeFile(profile() + "/Cache/A", "aa");
-    firefox_cookies cookies;
-    firefox_cache cache;
+    firefox_cookies cookies(platform::Machine::current());
+    firefox_cache cache(platform::Machine::current());
     for (PlugInfo *item : std::initializer_list<PlugInfo *>{&cookies, &cache}) {
         item->Scan();
         item->Clean();
@@ -452,9 +459,9 @@ TEST_F(FirefoxTest, SecondCleanReportsNothingRemoved)
 TEST_F(FirefoxTest, TitlesAndDescriptions)
 {
     useRelativeProfile();
-    const firefox_cache cache;
-    const firefox_cookies cookies;
-    const firefox_history history;
+    const firefox_cache cache(platform::Machine::current());
+    const firefox_cookies cookies(platform::Machine::current());
+    const firefox_history history(platform::Machine::current());
     EXPECT_EQ(cache.GetTitle(), u"Firefox Cache");
     EXPECT_EQ(cache.GetDescription(), u"Clears the Firefox cache");
     EXPECT_EQ(cookies.GetTitle(), u"Firefox Cookies");

@@ -21,10 +21,8 @@ protected:
     void SetUp() override
     {
         diskcleaner::ClearStopRequest();
-        diskcleaner::firefox_base::ForgetProfileLocation();
         m_prefix.install();
     }
-    void TearDown() override { diskcleaner::firefox_base::ForgetProfileLocation(); }
 
     // The Firefox folders below drive_c, written with '/'.
     std::string roamingFirefox() const

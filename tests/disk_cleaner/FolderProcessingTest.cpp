@@ -5,11 +5,13 @@
 #include <disk_cleaner/StopRequest.h>
 #include <disk_cleaner/Trace.h>
 
+#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,8 +197,9 @@ TEST_P(OptionTest, HandlesExactlyTheQualifyingFiles)
 
     FileList found = {u"kept entry"};
     FolderTotals totals{99, 99};
-    const bool tooYoung = ProcessFilesInFolder(u"C:\\base\\", {u"*.*"}, testCase.options, found,
-                                               totals, testCase.mode);
+    const bool tooYoung =
+            ProcessFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\", {u"*.*"},
+                                 testCase.options, found, totals, testCase.mode);
 
     EXPECT_EQ(tooYoung, testCase.tooYoung);
     EXPECT_EQ(totals.Count, testCase.handled.size());
@@ -265,8 +268,8 @@ TEST_P(PatternTest, HandlesFilesOncePerMatchingPattern)
 
     FileList found;
     FolderTotals totals;
-    ProcessFilesInFolder(u"C:\\base\\", testCase.patterns, ScanOptions{}, found, totals,
-                         testCase.mode);
+    ProcessFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\",
+                         testCase.patterns, ScanOptions{}, found, totals, testCase.mode);
 
     EXPECT_EQ(sorted(found), testCase.found);
     EXPECT_EQ(totals.Count, testCase.count);
@@ -307,7 +310,8 @@ TEST_P(AttributeTest, SkipsSystemAndOfflineFiles)
     ScanOptions walkOptions;
     walkOptions.IncludeSystemFiles = GetParam().includeSystemFiles;
     FileList found;
-    const FolderTotals totals = CleanFilesInFolder(u"C:\\base\\", {u"*.*"}, walkOptions, found);
+    const FolderTotals totals = CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                   u"C:\\base\\", {u"*.*"}, walkOptions, found);
 
     EXPECT_EQ(totals.Count, GetParam().deleted.size());
     for (const auto &[name, attributes] : files)
@@ -328,7 +332,8 @@ TEST_F(WalkTest, CountsTheFullSizeOfAFileBeyondFourGibibytes)
 {
     m_prefix.writeSparseFile("base/huge.bin", 5ULL << 30);
     FileList found;
-    const FolderTotals totals = ScanFilesInFolder(u"C:\\base\\", {u"*.*"}, ScanOptions{}, found);
+    const FolderTotals totals = ScanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                  u"C:\\base\\", {u"*.*"}, ScanOptions{}, found);
     EXPECT_EQ(totals.Count, 1u);
     EXPECT_EQ(totals.Bytes, 5368709120ULL);
 }
@@ -341,7 +346,8 @@ TEST_F(WalkTest, ListsTheFilesOfAFolderBeforeThoseOfItsSubfolders)
     ScanOptions walkOptions;
     walkOptions.Recursive = true;
     FileList found;
-    ScanFilesInFolder(u"C:\\base\\", {u"*.txt"}, walkOptions, found);
+    ScanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\", {u"*.txt"},
+                      walkOptions, found);
     EXPECT_EQ(found, (FileList{u"C:\\base\\a.txt", u"C:\\base\\sub\\b.txt",
                                u"C:\\base\\sub\\inner\\c.txt"}));
 }
@@ -359,7 +365,8 @@ TEST_F(WalkTest, WritesCompleteWindowsPathsWhateverTheSeparatorsOfTheBaseFolder)
     };
     for (const auto &[base, expected] : cases) {
         FileList found;
-        ScanFilesInFolder(base, {u"*.*"}, walkOptions, found);
+        ScanFilesInFolder(platform::Machine::current().fileSystem(), base, {u"*.*"}, walkOptions,
+                          found);
         EXPECT_EQ(found, FileList{std::u16string(expected)}) << platform::toUtf8(base);
     }
 }
@@ -371,8 +378,8 @@ TEST_F(WalkTest, AMissingBaseFolderGivesNothing)
     walkOptions.DelBaseFolder = true;
     FileList found;
     FolderTotals totals{5, 5};
-    EXPECT_FALSE(ProcessFilesInFolder(u"C:\\missing\\", {u"*.*"}, walkOptions, found, totals,
-                                      WalkMode::Delete));
+    EXPECT_FALSE(ProcessFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\missing\\",
+                                      {u"*.*"}, walkOptions, found, totals, WalkMode::Delete));
     EXPECT_EQ(totals.Count, 0u);
     EXPECT_EQ(totals.Bytes, 0u);
     EXPECT_TRUE(found.empty());
@@ -419,7 +426,8 @@ protected:
 TEST_F(LinkTest, ScanListsLinksToFilesAndNeverEntersLinksToFolders)
 {
     FileList found;
-    const FolderTotals totals = ScanFilesInFolder(u"C:\\base\\", {u"*.txt"}, recursive(), found);
+    const FolderTotals totals = ScanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                  u"C:\\base\\", {u"*.txt"}, recursive(), found);
     EXPECT_EQ(sorted(found), sorted({u"C:\\base\\outside-file.txt", u"C:\\base\\inside-file.txt",
                                      u"C:\\base\\dangling.txt", u"C:\\base\\sub\\file.txt"}));
     EXPECT_EQ(totals.Count, 4u);
@@ -429,7 +437,8 @@ TEST_F(LinkTest, ScanListsLinksToFilesAndNeverEntersLinksToFolders)
 TEST_F(LinkTest, CleanRemovesLinksToFilesButNotTheirTargets)
 {
     FileList found;
-    const FolderTotals totals = CleanFilesInFolder(u"C:\\base\\", {u"*.*"}, recursive(), found);
+    const FolderTotals totals = CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                   u"C:\\base\\", {u"*.*"}, recursive(), found);
     EXPECT_EQ(totals.Count, 5u); // data.bin, the three file links and sub/file.txt
     EXPECT_FALSE(present(m_prefix, "base/outside-file.txt"));
     EXPECT_FALSE(present(m_prefix, "base/inside-file.txt"));
@@ -446,7 +455,8 @@ TEST_F(LinkTest, CleanRemovesLinksToFilesButNotTheirTargets)
 TEST_F(LinkTest, CleanWithAPatternKeepsALinkedFileThatDoesNotMatch)
 {
     FileList found;
-    CleanFilesInFolder(u"C:\\base\\", {u"*.txt"}, recursive(), found);
+    CleanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\", {u"*.txt"},
+                       recursive(), found);
     EXPECT_FALSE(present(m_prefix, "base/inside-file.txt"));
     expectOutsideUntouched();
 }
@@ -468,7 +478,8 @@ TEST_F(WalkTest, SkipsPathsLongerThanTheBufferAndHandlesThoseThatFit)
     ScanOptions walkOptions;
     walkOptions.Recursive = true;
     FileList found;
-    const FolderTotals totals = CleanFilesInFolder(u"C:\\long\\", {u"*.*"}, walkOptions, found);
+    const FolderTotals totals = CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                   u"C:\\long\\", {u"*.*"}, walkOptions, found);
 
     EXPECT_EQ(totals.Count, 1u);
     EXPECT_FALSE(present(m_prefix, "long/" + fits));
@@ -486,10 +497,91 @@ TEST_F(WalkTest, SkipsABaseFolderLongerThanTheBuffer)
     ScanOptions walkOptions;
     walkOptions.DelBaseFolder = true;
     FileList found;
-    const FolderTotals totals = CleanFilesInFolder(windowsBase, {u"*.*"}, walkOptions, found);
+    const FolderTotals totals = CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                   windowsBase, {u"*.*"}, walkOptions, found);
     EXPECT_EQ(totals.Count, 0u);
     EXPECT_TRUE(present(m_prefix, base + "/a.txt"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// A clean that counts, in its one walk, what a scan just before would have found.
+
+struct OneWalkCase
+{
+    const char *name;
+    ScanOptions options;
+    PatternList patterns;
+    std::set<std::string> kept; // qualifying files that stay (read-only), below base/
+    std::uint64_t cleaned;
+};
+
+ScanOptions recursiveWithAge(std::uint32_t minAgeDays)
+{
+    ScanOptions result;
+    result.Recursive = true;
+    result.MinAgeDays = minAgeDays;
+    return result;
+}
+
+const OneWalkCase oneWalkCases[] = {
+        {"EveryFile", recursiveWithAge(0), {u"*.*"}, {}, 8},
+        // Found although it stays, as a scan lists it; its folder stays too.
+        {"ReadOnlyFileIsFoundButStays", recursiveWithAge(0), {u"*.*"}, {"sub/deep/b.txt"}, 7},
+        {"YoungFilesAreNeitherFoundNorCleaned", recursiveWithAge(7), {u"*.*"}, {}, 6},
+        // A scan lists a file once per matching pattern; the clean deletes it once.
+        {"TwoPatternsMatchOneFile", recursiveWithAge(0), {u"*.txt", u"top.*"}, {}, 5},
+};
+
+class OneWalkTest : public WalkTest, public ::testing::WithParamInterface<OneWalkCase>
+{};
+
+TEST_P(OneWalkTest, FindsWhatAScanFindsAndCleansWhatACleanCleans)
+{
+    const OneWalkCase &testCase = GetParam();
+    std::uint64_t size = 0;
+    for (const TreeFile &file : treeFiles) {
+        const std::string path = std::string("base/") + file.path;
+        m_prefix.writeFile(path, std::string(++size, 'x'));
+        m_prefix.setAge(path, file.age);
+    }
+    for (const std::string &file : testCase.kept)
+        std::filesystem::permissions(m_prefix.hostPath("base/" + file),
+                                     std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+
+    FileList listed;
+    const FolderTotals scanned =
+            ScanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\",
+                              testCase.patterns, testCase.options, listed);
+    const CleanTotals totals =
+            ScanAndCleanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\",
+                                      testCase.patterns, testCase.options);
+
+    EXPECT_EQ(totals.Found.Count, scanned.Count);
+    EXPECT_EQ(totals.Found.Bytes, scanned.Bytes);
+    EXPECT_EQ(totals.Cleaned.Count, testCase.cleaned);
+    // What went is exactly what was listed and is no longer there.
+    std::uint64_t goneCount = 0;
+    std::uint64_t goneBytes = 0;
+    size = 0;
+    for (const TreeFile &file : treeFiles) {
+        ++size;
+        const std::string path = std::string("base/") + file.path;
+        const bool wasListed = std::count(listed.begin(), listed.end(), windowsPath(path)) > 0;
+        if (wasListed && !present(m_prefix, path)) {
+            ++goneCount;
+            goneBytes += size;
+        }
+        if (testCase.kept.count(file.path)) {
+            EXPECT_TRUE(present(m_prefix, path)) << file.path;
+        }
+    }
+    EXPECT_EQ(totals.Cleaned.Count, goneCount);
+    EXPECT_EQ(totals.Cleaned.Bytes, goneBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneWalk, OneWalkTest, ::testing::ValuesIn(oneWalkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The stop request.
@@ -503,7 +595,8 @@ TEST_F(WalkTest, AStopRequestedBeforeTheWalkHandlesNothing)
     walkOptions.DelBaseFolder = true;
     RequestStop();
     FileList found;
-    const FolderTotals totals = CleanFilesInFolder(u"C:\\base\\", {u"*.*"}, walkOptions, found);
+    const FolderTotals totals = CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                   u"C:\\base\\", {u"*.*"}, walkOptions, found);
     EXPECT_EQ(totals.Count, 0u);
     EXPECT_TRUE(present(m_prefix, "base/a.txt"));
     EXPECT_TRUE(present(m_prefix, "base/sub/b.txt"));
@@ -523,7 +616,8 @@ TEST_F(WalkTest, AStopRequestedDuringTheWalkEndsItAfterTheCurrentFile)
             RequestStop();
     });
     FileList found;
-    const FolderTotals totals = CleanFilesInFolder(u"C:\\base\\", {u"*.txt"}, walkOptions, found);
+    const FolderTotals totals = CleanFilesInFolder(platform::Machine::current().fileSystem(),
+                                                   u"C:\\base\\", {u"*.txt"}, walkOptions, found);
 
     EXPECT_EQ(totals.Count, 1u);
     EXPECT_NE(present(m_prefix, "base/a.txt"), present(m_prefix, "base/b.txt"));

@@ -4,6 +4,8 @@
 #include <disk_cleaner/FolderProcessing.h>
 #include <disk_cleaner/Trace.h>
 
+#include <platform/Machine.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -104,7 +106,8 @@ TEST(FolderWalkRaceTest, ASubfolderSwappedForALinkNeverLeadsOutOfTheTree)
             Swapper swapper({prefix.hostPath("tree/victim"), prefix.hostPath("tree/other/victim2")},
                             prefix.hostPath("outside"));
             FileList found;
-            CleanFilesInFolder(u"C:\\tree\\", {u"*.*"}, options, found);
+            CleanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\tree\\", {u"*.*"},
+                               options, found);
             swaps += swapper.swaps();
         }
         ++runs;

@@ -248,19 +248,19 @@ TEST_P(IeItemTest, CleanRemovesTheEntriesOfItsKindOnly)
 
 const ItemCase itemCases[] = {
         {"Cache",
-         [] { return std::make_unique<ie_cache>(); },
+         [] { return std::make_unique<ie_cache>(platform::Machine::current()); },
          {"http://example.com/a/page.html", "http://example.com/sticky.png",
           "http://example.org/big/data.bin"},
          18 + 7 + 0x140000000ULL,
          18 + 7 + 0x140000000ULL},
         {"Cookies",
-         [] { return std::make_unique<ie_cookies>(); },
+         [] { return std::make_unique<ie_cookies>(platform::Machine::current()); },
          {"Cookie:root@odd.example/", "Cookie:root@example.com/", "Cookie:root@example.net/path"},
          11 + 69 + 40,
          11 + 69 + 40},
         // History entries are counted, their sizes are not.
         {"History",
-         [] { return std::make_unique<ie_history>(); },
+         [] { return std::make_unique<ie_history>(platform::Machine::current()); },
          {"Visited: root@http://example.com/a/page.html", "Visited: root@http://example.org/",
           "Visited: root@file:///C:/notes.txt"},
          3,
@@ -278,7 +278,7 @@ TEST_F(IeTest, HistoryStoreIsClearedAfterTheEntries)
     records.push_back({"http://stray.example/", platform::NormalCacheEntry, 5, "", noFolder});
     writeContainer(UrlCacheContainer::History, records);
     writeContainer(UrlCacheContainer::Cookies, cookieRecords);
-    ie_history item;
+    ie_history item(platform::Machine::current());
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 3u);
     item.Clean();
@@ -315,9 +315,9 @@ TEST_F(IeTest, CleanCountsOnlyTheEntriesThatWent)
 TEST_F(IeTest, NoCacheFindsNothing)
 {
     for (const std::unique_ptr<PlugInfo> &item :
-         {std::unique_ptr<PlugInfo>(std::make_unique<ie_cache>()),
-          std::unique_ptr<PlugInfo>(std::make_unique<ie_cookies>()),
-          std::unique_ptr<PlugInfo>(std::make_unique<ie_history>())}) {
+         {std::unique_ptr<PlugInfo>(std::make_unique<ie_cache>(platform::Machine::current())),
+          std::unique_ptr<PlugInfo>(std::make_unique<ie_cookies>(platform::Machine::current())),
+          std::unique_ptr<PlugInfo>(std::make_unique<ie_history>(platform::Machine::current()))}) {
         item->Scan();
         EXPECT_EQ(item->GetItemsFound(), 0u);
         EXPECT_EQ(item->GetBytesFound(), 0u);
@@ -361,8 +361,8 @@ TEST_P(IeDamagedIndexTest, IsNotModified)
     const std::string contentBefore = readAll(indexPath(UrlCacheContainer::Content));
     const std::string historyBefore = readAll(indexPath(UrlCacheContainer::History));
 
-    ie_cache cache;
-    ie_history history;
+    ie_cache cache(platform::Machine::current());
+    ie_history history(platform::Machine::current());
     for (PlugInfo *item : std::initializer_list<PlugInfo *>{&cache, &history}) {
         item->Scan();
         item->Clean();
@@ -475,9 +475,9 @@ TEST_F(IeTest, NothingChangesWhileWineRuns)
     const std::string serverFolder = userFolder + "/" + name;
     {
         const FakeWineServer server(serverFolder);
-        ie_cache cache;
-        ie_cookies cookies;
-        ie_history history;
+        ie_cache cache(platform::Machine::current());
+        ie_cookies cookies(platform::Machine::current());
+        ie_history history(platform::Machine::current());
         for (PlugInfo *item : std::initializer_list<PlugInfo *>{&cache, &cookies, &history}) {
             item->Scan();
             EXPECT_GT(item->GetItemsFound(), 0u);
@@ -493,7 +493,7 @@ TEST_F(IeTest, NothingChangesWhileWineRuns)
     std::filesystem::remove_all(serverFolder, ignored);
 
     // Once it is gone, the cache can be cleaned.
-    ie_cache cache;
+    ie_cache cache(platform::Machine::current());
     cache.Scan();
     cache.Clean();
     EXPECT_EQ(cache.GetItemsCleaned(), 3u);
@@ -501,9 +501,9 @@ TEST_F(IeTest, NothingChangesWhileWineRuns)
 
 TEST_F(IeTest, TitlesAndDescriptions)
 {
-    const ie_cache cache;
-    const ie_history history;
-    const ie_cookies cookies;
+    const ie_cache cache(platform::Machine::current());
+    const ie_history history(platform::Machine::current());
+    const ie_cookies cookies(platform::Machine::current());
     EXPECT_EQ(cache.GetTitle(), u"Internet Explorer Cache");
     EXPECT_EQ(cache.GetDescription(), u"Clears the Internet Explorer browser cache");
     EXPECT_EQ(history.GetTitle(), u"Internet Explorer History");

@@ -70,7 +70,7 @@ protected:
     static FileList expand(std::u16string_view entry)
     {
         FileList list;
-        ExpandString(entry, list);
+        ExpandString(platform::Machine::current(), entry, list);
         return list;
     }
 
@@ -202,10 +202,12 @@ TEST_F(PathMacrosTest, EveryMacroNamesItsFolder)
     for (const Row &row : rows) {
         const std::u16string expected = folder(row.csidl);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(GetFolderLocation(row.token), expected) << platform::toUtf8(row.token);
+        EXPECT_EQ(GetFolderLocation(platform::Machine::current(), row.token), expected)
+                << platform::toUtf8(row.token);
     }
     for (const std::u16string_view token : {u"%drive%", u"%nosuch%", u"appdata", u"%", u""})
-        EXPECT_EQ(GetFolderLocation(token), u"") << platform::toUtf8(token);
+        EXPECT_EQ(GetFolderLocation(platform::Machine::current(), token), u"")
+                << platform::toUtf8(token);
 }
 
 TEST_F(PathMacrosTest, LocalAppDataLowNeedsTheKnownFolderQuery)
@@ -213,29 +215,32 @@ TEST_F(PathMacrosTest, LocalAppDataLowNeedsTheKnownFolderQuery)
     const std::u16string low = profile() + u"\\AppData\\LocalLow";
     {
         const ScopedKnownFolderQuery none(nullptr);
-        EXPECT_EQ(GetFolderLocation(u"%LocalAppDataLow%"), u"");
+        EXPECT_EQ(GetFolderLocation(platform::Machine::current(), u"%LocalAppDataLow%"), u"");
         EXPECT_EQ(expand(u"%localappdatalow%\\Vendor\\"), FileList{});
         EXPECT_FALSE(environment().get(u"localappdatalow"));
     }
     // Bound to the machine's known folders, as the program starts out.
-    EXPECT_EQ(GetFolderLocation(u"%LocalAppDataLow%"), low);
+    EXPECT_EQ(GetFolderLocation(platform::Machine::current(), u"%LocalAppDataLow%"), low);
     EXPECT_EQ(expand(u"%localappdatalow%\\Vendor\\"), FileList{low + u"\\Vendor\\"});
 }
 
 TEST_F(PathMacrosTest, TheKnownFolderQueryOfTheMachine)
 {
     std::u16string path;
-    EXPECT_EQ(diskcleaner::GetKnownFolderPathOfMachine(platform::folderIdLocalAppDataLow, 0,
+    EXPECT_EQ(diskcleaner::GetKnownFolderPathOfMachine(platform::Machine::current(),
+                                                       platform::folderIdLocalAppDataLow, 0,
                                                        nullptr, path),
               0);
     EXPECT_EQ(path, profile() + u"\\AppData\\LocalLow");
 
     std::u16string untouched = u"as it was";
     const int token = 1;
-    EXPECT_NE(diskcleaner::GetKnownFolderPathOfMachine(u"{00000000-0000-0000-0000-000000000000}", 0,
+    EXPECT_NE(diskcleaner::GetKnownFolderPathOfMachine(platform::Machine::current(),
+                                                       u"{00000000-0000-0000-0000-000000000000}", 0,
                                                        nullptr, untouched),
               0);
-    EXPECT_NE(diskcleaner::GetKnownFolderPathOfMachine(platform::folderIdLocalAppDataLow, 0, &token,
+    EXPECT_NE(diskcleaner::GetKnownFolderPathOfMachine(platform::Machine::current(),
+                                                       platform::folderIdLocalAppDataLow, 0, &token,
                                                        untouched),
               0);
     EXPECT_EQ(untouched, u"as it was");

@@ -65,7 +65,7 @@ protected:
 // The net is not idle on this prefix: it knows Wine's folders and stops walks of them.
 TEST_F(ShippedPluginsOnWinePrefix, theSafetyNetGuardsWinesFolders)
 {
-    const SafetyNet net = SafetyNet::forCurrentMachine();
+    const SafetyNet net = SafetyNet::forMachine(&platform::Machine::current());
     std::vector<std::u16string> guarded;
     for (const SafetyNet::GuardedFolder &folder : net.guardedFolders())
         guarded.push_back(platform::foldCase(folder.path));
@@ -75,7 +75,8 @@ TEST_F(ShippedPluginsOnWinePrefix, theSafetyNetGuardsWinesFolders)
                 << toUtf8(folder);
 
     HostFolder plugins;
-    TextPlugInfo item(fromUtf8(plugins.write("guarded.dct", "[files]\n"
+    TextPlugInfo item(platform::Machine::current(),
+                      fromUtf8(plugins.write("guarded.dct", "[files]\n"
                                                             "%windir%\\*.*/S\n"
                                                             "%sysdir%\\*.*/S\n"
                                                             "%programfiles%\\*.*/S\n"
@@ -100,7 +101,7 @@ TEST_F(ShippedPluginsOnWinePrefix, everyFilesEntryResolvesAndPassesTheSafetyNet)
         const platform::IniFile ini = platform::IniFile::load(file);
         const std::vector<std::u16string> lines = ini.section(u"files");
 
-        TextPlugInfo item(fromUtf8(file));
+        TextPlugInfo item(platform::Machine::current(), fromUtf8(file));
         TraceRecorder trace;
         item.Scan();
         EXPECT_GE(item.folderList().size(), lines.size()) << "an entry resolved to no folder";

@@ -8,6 +8,7 @@
 #include <disk_cleaner/PluginRegistry.h>
 #include <disk_cleaner/StopRequest.h>
 
+#include <platform/Machine.h>
 #include <platform/RegistryApi.h>
 #include <platform/Text.h>
 
@@ -147,7 +148,8 @@ TEST_F(PluginRegistryTest, aSingleValueIsCountedAndDeletedAlone)
 
     m_count = m_bytes = 0;
     m_found.clear();
-    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", u"Two", m_count, m_bytes, m_found,
+    EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
+                           u"Software\\Foo", u"Two", m_count, m_bytes, m_found,
                            u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_count, 1u);
     EXPECT_EQ(m_bytes, 4u);
@@ -176,8 +178,9 @@ TEST_F(PluginRegistryTest, aWholeKeyCountsEveryValueBelowIt)
 
 TEST_F(PluginRegistryTest, aWholeKeyIsDeletedAfterItsValuesAndSubkeys)
 {
-    EXPECT_TRUE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes,
-                          m_found, u"HKEY_CURRENT_USER"));
+    EXPECT_TRUE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
+                          u"Software\\Foo", std::nullopt, m_count, m_bytes, m_found,
+                          u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_count, 5u);
     EXPECT_EQ(m_bytes, 29u);
     EXPECT_EQ(m_found, (FileList{u"Deleted: HKEY_CURRENT_USER\\Software\\Foo\\Sub\\X",
@@ -206,8 +209,9 @@ TEST_F(PluginRegistryTest, anEmptyValueNameIsTheDefaultValue)
     EXPECT_EQ(m_found, FileList{u"HKEY_CURRENT_USER\\Software\\WithDefault\\"});
 
     m_found.clear();
-    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\WithDefault", u"", m_count, m_bytes,
-                           m_found, u"HKEY_CURRENT_USER"));
+    EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
+                           u"Software\\WithDefault", u"", m_count, m_bytes, m_found,
+                           u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_found, FileList{u"Deleted: HKEY_CURRENT_USER\\Software\\WithDefault\\"});
     EXPECT_FALSE(valueExists(u"Software\\WithDefault", u""));
     EXPECT_TRUE(valueExists(u"Software\\WithDefault", u"Named"));
@@ -226,7 +230,8 @@ TEST_F(PluginRegistryTest, missingKeysAndValuesFindNothing)
     for (const auto &entry : cases) {
         EnumRegKey(HkeyCurrentUser, entry.key, entry.value, m_count, m_bytes, m_found,
                    u"HKEY_CURRENT_USER");
-        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, entry.key, entry.value, m_count, m_bytes, m_found,
+        EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
+                               entry.key, entry.value, m_count, m_bytes, m_found,
                                u"HKEY_CURRENT_USER"));
     }
     EXPECT_EQ(m_count, 0u);
@@ -241,10 +246,10 @@ TEST_F(PluginRegistryTest, aHiveIsNeverListedOrEmptied)
     for (const char16_t *keyPath : {u"", u"\\", u"\\\\"}) {
         EnumRegKey(HkeyCurrentUser, keyPath, std::nullopt, m_count, m_bytes, m_found,
                    u"HKEY_CURRENT_USER");
-        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, keyPath, std::nullopt, m_count, m_bytes, m_found,
-                               u"HKEY_CURRENT_USER"));
-        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, keyPath, u"", m_count, m_bytes, m_found,
-                               u"HKEY_CURRENT_USER"));
+        EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser, keyPath,
+                               std::nullopt, m_count, m_bytes, m_found, u"HKEY_CURRENT_USER"));
+        EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser, keyPath,
+                               u"", m_count, m_bytes, m_found, u"HKEY_CURRENT_USER"));
     }
     EXPECT_EQ(m_count, 0u);
     EXPECT_TRUE(m_found.empty());
@@ -255,8 +260,9 @@ TEST_F(PluginRegistryTest, aHiveIsNeverListedOrEmptied)
 TEST_F(PluginRegistryTest, aStopRequestChangesNothingFurther)
 {
     RequestStop();
-    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes,
-                           m_found, u"HKEY_CURRENT_USER"));
+    EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
+                           u"Software\\Foo", std::nullopt, m_count, m_bytes, m_found,
+                           u"HKEY_CURRENT_USER"));
     EXPECT_EQ(m_count, 0u);
     EXPECT_TRUE(valueExists(u"Software\\Foo\\Sub", u"X"));
     EXPECT_TRUE(valueExists(u"Software\\Foo", u"One"));
@@ -287,8 +293,9 @@ TEST_F(PluginRegistryTest, aLinkedKeyIsNeitherEmptiedNorDeleted)
             << "the link does not lead to Keep";
 
     std::u16string problem;
-    EXPECT_FALSE(DelRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes,
-                           m_found, u"HKEY_CURRENT_USER", &problem));
+    EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
+                           u"Software\\Foo", std::nullopt, m_count, m_bytes, m_found,
+                           u"HKEY_CURRENT_USER", &problem));
     EXPECT_TRUE(valueExists(u"Software\\Keep", u"Stay"));
     EXPECT_TRUE(keyExists(u"Software\\Foo\\Sub\\Link"));
     EXPECT_TRUE(valueExists(u"Software\\Foo", u"One"));
@@ -306,8 +313,9 @@ TEST_F(PluginRegistryTest, keysTheRegistryIsBuiltOnStay)
     m_prefix.install();
     for (const std::u16string_view path : {u"Software", u"software\\", u"Environment"}) {
         std::u16string problem;
-        EXPECT_FALSE(DelRegKey(HkeyCurrentUser, path, std::nullopt, m_count, m_bytes, m_found,
-                               u"HKEY_CURRENT_USER", &problem));
+        EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser, path,
+                               std::nullopt, m_count, m_bytes, m_found, u"HKEY_CURRENT_USER",
+                               &problem));
         EXPECT_FALSE(problem.empty());
     }
     EXPECT_TRUE(valueExists(u"Software\\Foo", u"One"));

@@ -58,6 +58,7 @@ TEST_P(ProcessFileTest, ReportsWhatItDidWithTheFile)
     options.MinAgeDays = testCase.minAgeDays;
     FileList found;
     const FileResult result = ProcessFile(*folder, u"C:\\base\\a.txt", found, options,
+                                          platform::Machine::current().fileSystem().currentTime(),
                                           entries.front(), testCase.mode);
 
     EXPECT_EQ(result, testCase.result);

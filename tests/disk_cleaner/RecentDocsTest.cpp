@@ -56,7 +56,7 @@ TEST_F(RecentDocsTest, CountsEveryDocumentButSystemFiles)
     if (!m_prefix.setDosAttributeRecord(m_belowDriveC + "/hidden.lnk", "0x2") ||
         !m_prefix.setDosAttributeRecord(m_belowDriveC + "/desktop.ini", "0x6"))
         GTEST_SKIP() << "the file system keeps no DOS attributes";
-    recent_docs item;
+    recent_docs item(platform::Machine::current());
     EXPECT_EQ(item.GetTitle(), u"Recent Documents");
     EXPECT_EQ(item.GetDescription(), u"Clears the Recent Documents in the Start menu");
 
@@ -83,7 +83,7 @@ TEST_F(RecentDocsTest, CleanedTotalsAreTheDocumentsThatWent)
     m_prefix.writeFile(m_belowDriveC + "/kept.lnk", "12345");
     m_prefix.makeReadOnly(m_belowDriveC + "/kept.lnk");
     m_prefix.writeFile(m_belowDriveC + "/sub/b.lnk", "abcdefg");
-    recent_docs item;
+    recent_docs item(platform::Machine::current());
     item.Scan();
     ASSERT_EQ(item.GetItemsFound(), 4u);
 
@@ -101,7 +101,7 @@ TEST_F(RecentDocsTest, CleanedTotalsAreTheDocumentsThatWent)
 TEST_F(RecentDocsTest, WithoutTheFolderNothingIsFound)
 {
     m_prefix.writeFile(m_belowDriveC + "/a.txt.lnk", "abc");
-    recent_docs item;
+    recent_docs item(platform::Machine::current());
     item.Scan();
     ASSERT_EQ(item.GetItemsFound(), 1u);
 

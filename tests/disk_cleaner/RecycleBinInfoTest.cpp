@@ -61,7 +61,7 @@ TEST_F(RecycleBinInfoTest, ScanCountsEveryBinOnceAndStartsFromZero)
 {
     m_prefix.install();
     fillTrash();
-    RecycleBinInfo item;
+    RecycleBinInfo item(platform::Machine::current());
     EXPECT_EQ(item.GetTitle(), u"Recycle Bin");
     EXPECT_EQ(item.GetDescription(),
               u"Empties the Recycle Bin on the desktop (only what was deleted "
@@ -83,7 +83,7 @@ TEST_F(RecycleBinInfoTest, HasNoFileList)
 {
     m_prefix.install();
     fillTrash();
-    RecycleBinInfo item;
+    RecycleBinInfo item(platform::Machine::current());
     item.Scan();
 
     FileList list;
@@ -104,7 +104,7 @@ TEST_F(RecycleBinInfoTest, WithoutAFixedDriveThereIsNoBin)
                                         "\"d:\"=\"network\"\n");
     m_prefix.install();
     fillTrash();
-    RecycleBinInfo item;
+    RecycleBinInfo item(platform::Machine::current());
 
     item.Scan();
 
@@ -116,7 +116,7 @@ TEST_F(RecycleBinInfoTest, CleanEmptiesTheBinAndCountsWhatWent)
 {
     m_prefix.install();
     fillTrash();
-    RecycleBinInfo item;
+    RecycleBinInfo item(platform::Machine::current());
     item.Scan();
 
     item.Clean();
@@ -181,7 +181,7 @@ TEST_F(RecycleBinInfoTest, AFailedEmptyCountsOnlyWhatWent)
     } else {
         fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     }
-    RecycleBinInfo item;
+    RecycleBinInfo item(platform::Machine::current());
     item.Scan();
     ASSERT_EQ(item.GetItemsFound(), 2u);
     ASSERT_EQ(item.GetBytesFound(), 22u);

@@ -140,7 +140,7 @@ const FolderCase folderCases[] = {
 
 TEST_F(SafetyNetTest, refusesRecursiveWalksOfGuardedFoldersOnly)
 {
-    const SafetyNet net = SafetyNet::forCurrentMachine();
+    const SafetyNet net = SafetyNet::forMachine(&platform::Machine::current());
     for (const FolderCase &entry : folderCases) {
         const std::u16string path = folder(entry.folder);
         SCOPED_TRACE(toUtf8(path));
@@ -160,7 +160,7 @@ TEST_F(SafetyNetTest, refusesRecursiveWalksOfGuardedFoldersOnly)
 
 TEST_F(SafetyNetTest, namesTheMachinesGuardedFolders)
 {
-    const SafetyNet net = SafetyNet::forCurrentMachine();
+    const SafetyNet net = SafetyNet::forMachine(&platform::Machine::current());
     std::vector<std::u16string> paths;
     for (const SafetyNet::GuardedFolder &guarded : net.guardedFolders())
         paths.push_back(guarded.path);
@@ -175,8 +175,7 @@ TEST_F(SafetyNetTest, namesTheMachinesGuardedFolders)
 
 TEST(SafetyNetWithoutMachine, refusesEveryRecursiveWalk)
 {
-    platform::Machine::install(nullptr);
-    const SafetyNet net = SafetyNet::forCurrentMachine();
+    const SafetyNet net = SafetyNet::forMachine(nullptr);
     EXPECT_NE(net.refusal(u"C:\\windows\\temp\\", ScanOptions{.Recursive = true}), std::nullopt);
     EXPECT_EQ(net.refusal(u"C:\\windows\\temp\\", ScanOptions{}), std::nullopt);
 }
@@ -204,7 +203,7 @@ TEST_F(SafetyNetTest, aPluginItemNeverWalksAGuardedFolder)
                                                           "%USERPROFILE%\\Desktop\\*.log/S\n"
                                                           "%USERPROFILE%\\Temp\\*.tmp/S\n"
                                                           "%drive%*.log/S\n");
-    TextPlugInfo item(fromUtf8(file));
+    TextPlugInfo item(platform::Machine::current(), fromUtf8(file));
     TraceRecorder trace;
     item.Scan();
     FileList found;

@@ -90,7 +90,7 @@ TEST_F(SystemTempTest, ChoosesTheTemporaryFolderOnlyWhereItIsSafe)
     };
     for (const ChoiceRow &row : rows) {
         setTemporaryVariables(row.tmp, row.temp);
-        const system_temp item(TempSettings{});
+        const system_temp item(platform::Machine::current(), TempSettings{});
 
         EXPECT_EQ(item.TemporaryFolder(), row.folder) << row.name;
         EXPECT_EQ(item.IsEnabled(), !row.folder.empty()) << row.name;
@@ -127,7 +127,7 @@ TEST_P(SystemTempSettingsTest, ScanAndCleanFollowTheSettings)
     m_prefix.setAge(temp + "/old.tmp", 72h);
     m_prefix.setAge(temp + "/a.tmp", 25h);
     setTemporaryVariables(userTemp(), std::nullopt);
-    system_temp item(GetParam().settings);
+    system_temp item(platform::Machine::current(), GetParam().settings);
 
     item.Scan();
 
@@ -175,7 +175,7 @@ TEST_F(SystemTempTest, CleanedTotalsAreWhatReallyWent)
     m_prefix.writeFile(temp + "/a.tmp", "abc");
     m_prefix.writeFile(temp + "/kept.tmp", "12345");
     m_prefix.makeReadOnly(temp + "/kept.tmp");
-    system_temp item(TempSettings{});
+    system_temp item(platform::Machine::current(), TempSettings{});
 
     item.Scan();
     item.Clean();
@@ -192,7 +192,7 @@ TEST_F(SystemTempTest, DecidesOnceAtConstruction)
     m_prefix.writeFile(temp + "/a.tmp", "abc");
     m_prefix.writeFile("windows/win.ini", "[windows]");
     setTemporaryVariables(userTemp(), std::nullopt);
-    system_temp item(TempSettings{});
+    system_temp item(platform::Machine::current(), TempSettings{});
 
     setTemporaryVariables(u"C:\\windows", u"C:\\windows");
     item.Scan();
@@ -210,7 +210,7 @@ TEST_F(SystemTempTest, ADisabledItemFindsAndCleansNothing)
     m_prefix.writeFile("windows/system32/drivers/x.sys", "x");
     for (const std::u16string tmp : {u"C:\\WINDOWS", u"C:\\windows\\system32\\drivers"}) {
         setTemporaryVariables(tmp, std::nullopt);
-        system_temp item(TempSettings{true, 0});
+        system_temp item(platform::Machine::current(), TempSettings{true, 0});
 
         item.Scan();
         item.Clean();
@@ -236,7 +236,7 @@ TEST_F(SystemTempTest, ATemporaryFolderReachedThroughALinkIsLeftAlone)
 
     for (const std::u16string &tmp : {windowsDesktop, windowsDesktop + u"\\tmp"}) {
         setTemporaryVariables(tmp, std::nullopt);
-        system_temp item(TempSettings{true, 0});
+        system_temp item(platform::Machine::current(), TempSettings{true, 0});
         ASSERT_TRUE(item.IsEnabled());
 
         item.Scan();

@@ -9,6 +9,7 @@
 #include <disk_cleaner/TextPlugInfo.h>
 
 #include <platform/IniFile.h>
+#include <platform/Machine.h>
 #include <platform/RegistryApi.h>
 #include <platform/Text.h>
 
@@ -132,7 +133,8 @@ TEST(TextPlugInfoInfo, readsTheTextsOrTheirDefaults)
     HostFolder plugins;
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.name);
-        const TextPlugInfo item(fromUtf8(plugins.write("item.dct", entry.content)));
+        const TextPlugInfo item(platform::Machine::current(),
+                                fromUtf8(plugins.write("item.dct", entry.content)));
         EXPECT_EQ(item.GetTitle(), entry.title);
         EXPECT_EQ(item.GetDescription(), entry.description);
         EXPECT_EQ(item.process(), entry.process);
@@ -142,7 +144,8 @@ TEST(TextPlugInfoInfo, readsTheTextsOrTheirDefaults)
         EXPECT_EQ(item.GetItemsCleaned(), 0u);
         EXPECT_EQ(item.GetBytesCleaned(), 0u);
     }
-    const TextPlugInfo missing(fromUtf8(plugins.path() + "/missing.dct"));
+    const TextPlugInfo missing(platform::Machine::current(),
+                               fromUtf8(plugins.path() + "/missing.dct"));
     EXPECT_EQ(missing.GetTitle(), noTitle);
     EXPECT_EQ(missing.GetDescription(), noDescription);
 }
@@ -163,7 +166,8 @@ protected:
 
     std::unique_ptr<TextPlugInfo> item(std::string_view name, std::string_view content) const
     {
-        return std::make_unique<TextPlugInfo>(fromUtf8(m_plugins.write(name, content)));
+        return std::make_unique<TextPlugInfo>(platform::Machine::current(),
+                                              fromUtf8(m_plugins.write(name, content)));
     }
 
     // A file below the user's roaming application data, with as many bytes as asked.
@@ -394,8 +398,10 @@ TEST_F(TextPlugInfoTest, badFilesNeverAffectAnotherItem)
                                        "[registry]\nHKEY_CURRENT_USER|Software\\Keep\n"));
     constexpr char withZero[] = "[files]\n%appdata%\\Other\\*.log\0tail\n";
     items.push_back(item("e_nul.dct", std::string(withZero, sizeof withZero - 1)));
-    items.push_back(std::make_unique<TextPlugInfo>(fromUtf8(m_plugins.path() + "/missing.dct")));
-    items.push_back(std::make_unique<TextPlugInfo>(fromUtf8(m_plugins.path())));
+    items.push_back(std::make_unique<TextPlugInfo>(platform::Machine::current(),
+                                                   fromUtf8(m_plugins.path() + "/missing.dct")));
+    items.push_back(std::make_unique<TextPlugInfo>(platform::Machine::current(),
+                                                   fromUtf8(m_plugins.path())));
 
     for (const auto &plugin : items)
         plugin->Scan();
@@ -430,7 +436,8 @@ TEST_F(TextPlugInfoTest, aFileOf4GiBIsSkipped)
     std::error_code error;
     std::filesystem::resize_file(large, platform::IniFile::sizeLimit, error);
     ASSERT_FALSE(error) << error.message();
-    const auto plugin = std::make_unique<TextPlugInfo>(fromUtf8(large));
+    const auto plugin =
+            std::make_unique<TextPlugInfo>(platform::Machine::current(), fromUtf8(large));
     const auto next = item("next.dct", content);
 
     TraceRecorder trace;
@@ -452,7 +459,7 @@ TEST_F(TextPlugInfoTest, aFileThatIsGoneScansNothing)
 {
     appFile("Foo/a.log", 3);
     const std::string path = m_plugins.write("gone.dct", "[files]\n%appdata%\\Foo\\*.log\n");
-    TextPlugInfo plugin(fromUtf8(path));
+    TextPlugInfo plugin(platform::Machine::current(), fromUtf8(path));
     plugin.Scan();
     ASSERT_EQ(plugin.GetItemsFound(), 1u);
 
@@ -494,7 +501,7 @@ TEST_F(TextPlugInfoTest, everyDefinitionFileOfTheFolderBecomesAnItem)
     folder.write("e.dct.bak", "[Info]\nTitle=Not a plug-in either\n");
 
     const std::vector<std::unique_ptr<PlugInfo>> items =
-            CreateCleaningItems(folder.path(), CreateTextPlugInfo);
+            CreateCleaningItems(platform::Machine::current(), folder.path(), CreateTextPlugInfo);
     std::vector<std::u16string> titles;
     for (const std::unique_ptr<PlugInfo> &entry : items) {
         if (const auto *plugin = dynamic_cast<const TextPlugInfo *>(entry.get()))

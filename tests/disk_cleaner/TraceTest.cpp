@@ -4,6 +4,7 @@
 #include <disk_cleaner/FolderProcessing.h>
 #include <disk_cleaner/Trace.h>
 
+#include <platform/Machine.h>
 #include <platform/Text.h>
 
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ TEST_F(TraceSinkTest, AScanWithAnAgeLimitTracesEachStep)
     options.MinAgeDays = 1;
     options.DelBaseFolder = true;
     FileList found;
-    ScanFilesInFolder(u"C:\\base\\", {u"*.txt"}, options, found);
+    ScanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\", {u"*.txt"}, options,
+                      found);
     EXPECT_EQ(m_lines, (std::vector<std::u16string>{
                                u"ProcessFilesInFolder setting up C:\\base\\...",
                                u"ProcessFilesInFolder: FindFirstFile(C:\\base\\*.txt)",
@@ -139,7 +141,8 @@ TEST_F(TraceSinkTest, ARecursiveCleanTracesDeletionsAndFolderRemovals)
     options.Recursive = true;
     options.DelBaseFolder = true;
     FileList found;
-    CleanFilesInFolder(u"C:\\base\\", {u"*.txt"}, options, found);
+    CleanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\base\\", {u"*.txt"},
+                       options, found);
 
     // Subfolders come in listing order; check each one's lines as a block.
     const std::vector<std::u16string> head = {

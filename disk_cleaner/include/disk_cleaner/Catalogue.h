@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace diskcleaner {
+
+class PlugInfo;
 
 // One entry of the catalogue: what the user may choose to analyse. The text is the English source
 // text (plain ASCII), which the disk page translates in the context "DiskWidget".
@@ -63,5 +66,11 @@ bool IsEntryChecked(std::span<const CatalogueSection> catalogue, std::u16string_
 // The display text that the link table gives an item's title, the titles compared without regard
 // to case; empty when no pair has that title (such an item is never analysed).
 std::u16string LinkedDisplayText(std::u16string_view title);
+
+// The positions, in list order, of the items that an analysis of the catalogue takes: those whose
+// title leads through the link table to a text (LinkedDisplayText) whose entry is checked
+// (IsEntryChecked). The Disk page and `nimbra disk` both select this way, on the source texts.
+std::vector<std::size_t> SelectedItems(std::span<const std::unique_ptr<PlugInfo>> items,
+                                       std::span<const CatalogueSection> catalogue);
 
 } // namespace diskcleaner

@@ -6,24 +6,31 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Machine;
+}
+
 // Folder macros of plug-in definitions ("%appdata%\Foo\", "%drive%Temp\"), turned into concrete
-// paths on the current machine. Environment references work too: every entry goes through the
+// paths on the machine given. Environment references work too: every entry goes through the
 // machine's environment expansion first. Only one scan may expand at a time: resolving a macro
 // adds a variable to the program's environment.
 namespace diskcleaner {
 
-// The shape of the known-folder query: folder id ("{A520A1A4-...}"), flags, user token (null for
-// the current user), the folder's path. Returns 0 on success and then has set `path`.
-using KnownFolderPathQuery = std::int32_t (*)(std::u16string_view folderId, std::uint32_t flags,
+// The shape of the known-folder query: the machine asked, folder id ("{A520A1A4-...}"), flags, user
+// token (null for the current user), the folder's path. Returns 0 on success and then has set
+// `path`.
+using KnownFolderPathQuery = std::int32_t (*)(const platform::Machine &machine,
+                                              std::u16string_view folderId, std::uint32_t flags,
                                               const void *token, std::u16string &path);
 
 // The known-folder query that "%localappdatalow%" uses; null leaves that macro without a folder.
-// It starts out bound to the current machine's special folders. Change it only while no scan runs.
+// It starts out as the machine's own special folders. Change it only while no scan runs.
 extern KnownFolderPathQuery gGetKnownFolderPath;
 
-// The known-folder query of the current machine: ShellFolders::knownFolder. Fails with a nonzero
+// The known-folder query of the machine: ShellFolders::knownFolder. Fails with a nonzero
 // result for an id the machine does not know and for a path that does not fit into 260 units.
-std::int32_t GetKnownFolderPathOfMachine(std::u16string_view folderId, std::uint32_t flags,
+std::int32_t GetKnownFolderPathOfMachine(const platform::Machine &machine,
+                                         std::u16string_view folderId, std::uint32_t flags,
                                          const void *token, std::u16string &path);
 
 // Appends the paths that one entry of a plug-in's folder list stands for: none, one, or one per
@@ -37,12 +44,12 @@ std::int32_t GetKnownFolderPathOfMachine(std::u16string_view folderId, std::uint
 //    expanded again, if that fits and does not begin with "%". The variable stays, so later
 //    entries resolve in the first step.
 //  - Anything else gives nothing.
-void ExpandString(std::u16string_view entry, FileList &list);
+void ExpandString(const platform::Machine &machine, std::u16string_view entry, FileList &list);
 
 // The folder a macro token ("%AppData%", compared after lower-casing A to Z) names, without a
 // trailing "\"; empty for a token that is not a macro and for a folder the machine cannot supply.
 // The macros: %windir%, %sysdir%, %appdata%, %programfiles%, %desktop%, %commonappdata%,
 // %commondesktop%, %commondocs%, %commonprogramfiles%, %localappdata% and %localappdatalow%.
-std::u16string GetFolderLocation(std::u16string_view token);
+std::u16string GetFolderLocation(const platform::Machine &machine, std::u16string_view token);
 
 } // namespace diskcleaner

@@ -38,6 +38,12 @@ public:
     // Finds what the item would remove without changing anything; sets ItemsFound, BytesFound
     // and the found list.
     virtual void Scan() = 0;
+    // Finds and removes what the item covers in one go, for a clean that needs no look at the
+    // findings in between: the found counters end as Scan() would set them just before, the
+    // cleaned counters and the problem as Clean() sets them. Of the found list, only what Clean()
+    // itself puts there may be relied on afterwards. By default a Scan() then a Clean();
+    // an item that walks folders deletes during its one walk.
+    virtual void ScanAndClean();
     // Appends every entry of the found list to the given list, in order.
     virtual void GetFileList(FileList &list) const = 0;
 

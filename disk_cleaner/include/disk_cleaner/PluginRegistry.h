@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Registry;
+}
+
 // The registry entries of plug-in items: reading a [registry] line, and listing or deleting what
 // it names through the Win32-shaped registry calls of the current machine.
 namespace diskcleaner {
@@ -42,7 +46,8 @@ void EnumRegKey(platform::HKEY key, std::u16string_view keyPath,
                 std::optional<std::u16string_view> valueName, std::uint64_t &count,
                 std::uint64_t &bytes, FileList &found, std::u16string_view pathStart);
 
-// Deletes what EnumRegKey lists, in one change of the machine's registry, all or nothing. With a
+// Deletes what EnumRegKey lists, in one change of `registry` (the registry of the machine the key
+// belongs to), all or nothing. With a
 // value name: that value only; the key stays. Without one: the key with everything below it,
 // unless it is one of the keys a hive is built on ("Software", "Software\Classes", ...), which
 // stay whole. Each value deleted adds "Deleted: " and its path to `found`, 1 to `count` and its
@@ -50,7 +55,7 @@ void EnumRegKey(platform::HKEY key, std::u16string_view keyPath,
 // read-only) nothing is counted and `problem`, when given, says why. Returns true when the key
 // itself was deleted. A key path that names no key below `key` changes nothing, so no call ever
 // empties a hive. A stop requested during the listing leaves everything in place.
-bool DelRegKey(platform::HKEY key, std::u16string_view keyPath,
+bool DelRegKey(platform::Registry &registry, platform::HKEY key, std::u16string_view keyPath,
                std::optional<std::u16string_view> valueName, std::uint64_t &count,
                std::uint64_t &bytes, FileList &found, std::u16string_view pathStart,
                std::u16string *problem = nullptr);

@@ -2,6 +2,10 @@
 
 #include <disk_cleaner/PlugInfo.h>
 
+namespace platform {
+class Machine;
+}
+
 namespace diskcleaner {
 
 // The recycle bins of the machine's fixed drives. It keeps no found list: the bins are counted
@@ -9,7 +13,7 @@ namespace diskcleaner {
 class RecycleBinInfo final : public PlugInfo
 {
 public:
-    RecycleBinInfo();
+    explicit RecycleBinInfo(const platform::Machine &machine);
 
     // Counts the items and bytes of every fixed drive's bin, a bin that drives share once.
     void Scan() override;
@@ -19,6 +23,9 @@ public:
     void Clean() override;
     // Always the one text "Recycle bin does not support file listing".
     void GetFileList(FileList &list) const override;
+
+private:
+    const platform::Machine &m_machine;
 };
 
 } // namespace diskcleaner

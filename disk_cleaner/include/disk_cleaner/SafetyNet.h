@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Machine;
+}
+
 namespace diskcleaner {
 
 // Guards the folders that a recursive walk must never start from, whatever a plug-in file asks:
@@ -26,11 +30,12 @@ namespace diskcleaner {
 class SafetyNet final
 {
 public:
-    // The guarded folders of the current machine, gathered now: its Windows and system folders,
-    // program files folders, profile folders and users folders (from the special folders, the
-    // environment and the registry's list of profiles) and its drive roots. Without a current
-    // machine every recursive walk is refused.
-    static SafetyNet forCurrentMachine();
+    // The guarded folders of the machine, gathered now: its Windows and system folders, program
+    // files folders, profile folders and users folders (from the special folders, the
+    // environment and the registry's list of profiles) and its drive roots. Without a machine
+    // (null) every recursive walk is refused. The net asks the machine again for every folder it
+    // judges, so the machine must outlive it.
+    static SafetyNet forMachine(const platform::Machine *machine);
 
     // Why a walk of `folder` with these options must not happen, or nothing when it may. Only
     // recursive walks are ever refused.
@@ -60,7 +65,7 @@ private:
     void guardUsersFolder(std::u16string_view path);
     std::optional<std::u16string> refusalOfRecursiveWalk(std::u16string_view folder) const;
 
-    bool m_hasMachine = false;
+    const platform::Machine *m_machine = nullptr;
     std::vector<Guard> m_guards;
     std::vector<GuardedFolder> m_guarded;
     // Folders whose every direct subfolder is a user's profile, in both forms.

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Machine;
+}
+
 namespace diskcleaner {
 
 // A cleaning item described by a plug-in definition file: an INI file whose [Info] section gives
@@ -25,8 +29,9 @@ namespace diskcleaner {
 class TextPlugInfo final : public PlugInfo
 {
 public:
-    // Reads the title, description, process and application from the file at that host path.
-    explicit TextPlugInfo(std::u16string pluginFile);
+    // Reads the title, description, process and application from the file at that host path. The
+    // item works on the machine given, which must outlive it.
+    TextPlugInfo(const platform::Machine &machine, std::u16string pluginFile);
 
     // Deletes the registry entries the file names (read again now) and the files of the folder
     // list that the last scan built; without an earlier scan only registry entries go. Afterwards
@@ -34,6 +39,9 @@ public:
     void Clean() override;
     void Rescan() override;
     void Scan() override;
+    // Reads the file once for the registry scan and the folder list, then cleans as Clean() does,
+    // each folder in one walk that also counts what it finds.
+    void ScanAndClean() override;
     void GetFileList(FileList &list) const override;
 
     const std::u16string &pluginFile() const { return m_pluginFile; }
@@ -46,15 +54,20 @@ public:
     const FileList &folderList() const { return m_folderList; }
 
 private:
-    void DoScan(bool rescan);
+    // walkFolders: whether the scan also walks the folders of the list it builds.
+    void DoScan(bool walkFolders);
+    // countFound: each folder walk also adds what it finds to the found counters.
+    void DoClean(bool countFound);
 
+    const platform::Machine &m_machine;
     std::u16string m_pluginFile;
     FileList m_folderList;
     FileList m_foundList;
 };
 
 // Makes the item of one plug-in file (a host path): the factory that CreateCleaningItems takes.
-std::unique_ptr<PlugInfo> CreateTextPlugInfo(const std::u16string &pluginFile);
+std::unique_ptr<PlugInfo> CreateTextPlugInfo(const platform::Machine &machine,
+                                             const std::u16string &pluginFile);
 
 // Reads the options of a [files] entry and cuts them off: everything from the first "/" on goes.
 // Each "/S" (any case) sets Recursive; a letter after it adds FilesOnly ("F"), DelBaseFolder

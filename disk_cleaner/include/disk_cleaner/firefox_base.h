@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Machine;
+}
+
 namespace diskcleaner {
 
 // Where the Firefox items find the browser's data: the first profile of Firefox's profile list.
@@ -22,8 +26,8 @@ struct FirefoxProfileLocation
     std::u16string localFolder;
 };
 
-// The common part of the Firefox items. The profile location is read once per process, by the
-// first Firefox item constructed, from the current machine: a profile created later is not seen.
+// The common part of the Firefox items. Each item reads the profile location once, when it is
+// made, from the machine it works on: a profile created later is not seen by that item.
 class firefox_base : public PlugInfo
 {
 public:
@@ -37,15 +41,12 @@ public:
     // no difference.
     virtual void DoScan(bool rescan) = 0;
 
-    // The location every Firefox item of the process works on.
-    static const FirefoxProfileLocation &ProfileLocation();
-
-    // For tests only, which build a new machine for every case: forgets the location, so that the
-    // next Firefox item constructed reads it again from the current machine.
-    static void ForgetProfileLocation();
+    // The location the item works on.
+    const FirefoxProfileLocation &ProfileLocation() const { return m_location; }
 
 protected:
-    firefox_base();
+    // The item works on the machine given, which must outlive it.
+    explicit firefox_base(const platform::Machine &machine);
 
     // Sets the found list and ItemsFound/BytesFound from zero to the files of these exact names
     // directly in the profile folder. A name is resolved as Windows resolves it, so it stands
@@ -61,9 +62,13 @@ protected:
     void CleanFile(const std::vector<std::u16string> &names, std::u16string_view failureText);
 
     // The complete path of a file directly in the profile folder.
-    static std::u16string ProfilePath(std::u16string_view name);
+    std::u16string ProfilePath(std::u16string_view name) const;
 
+    const platform::Machine &m_machine;
     FileList m_foundList;
+
+private:
+    FirefoxProfileLocation m_location;
 };
 
 } // namespace diskcleaner

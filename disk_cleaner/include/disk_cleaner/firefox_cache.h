@@ -11,7 +11,7 @@ namespace diskcleaner {
 class firefox_cache final : public firefox_base
 {
 public:
-    firefox_cache();
+    explicit firefox_cache(const platform::Machine &machine);
 
     void DoScan(bool rescan) override;
     void Clean() override;
@@ -19,7 +19,7 @@ public:
     // The cache folders walked, each ending in "\": "Cache" (older versions) and "cache2" (every
     // version since 2014), in the profile folder and in the local folder. A folder that the local
     // folder shares with the profile folder is listed once. Empty when the profile is not known.
-    static std::vector<std::u16string> CacheFolders();
+    std::vector<std::u16string> CacheFolders() const;
 };
 
 } // namespace diskcleaner

@@ -9,7 +9,7 @@ namespace diskcleaner {
 class firefox_cookies final : public firefox_base
 {
 public:
-    firefox_cookies();
+    explicit firefox_cookies(const platform::Machine &machine);
 
     void DoScan(bool rescan) override;
     void Clean() override;

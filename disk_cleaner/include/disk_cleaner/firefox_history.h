@@ -6,6 +6,10 @@
 #include <optional>
 #include <string_view>
 
+namespace platform {
+class FileSystem;
+}
+
 namespace diskcleaner {
 
 // Firefox's browsing history: the visits in the profile's "places.sqlite" and the "History.dat"
@@ -16,7 +20,7 @@ namespace diskcleaner {
 class firefox_history final : public firefox_base
 {
 public:
-    firefox_history();
+    explicit firefox_history(const platform::Machine &machine);
 
     // Finds "History.dat" (its bytes) and counts the visits: ItemsFound is the number of visits
     // when the database answered, otherwise the number of "History.dat" files.
@@ -26,13 +30,15 @@ public:
     // file and the visits really deleted, BytesCleaned the file's bytes.
     void Clean() override;
 
-    // The number of visits in a places database (a Windows path); empty when it cannot be
-    // counted.
-    static std::optional<std::uint64_t> CountVisits(std::u16string_view databasePath);
+    // The number of visits in a places database (a Windows path of that file system); empty when
+    // it cannot be counted.
+    static std::optional<std::uint64_t> CountVisits(const platform::FileSystem &fileSystem,
+                                                    std::u16string_view databasePath);
 
     // Deletes every visit of a places database and compacts it; the number deleted, or empty
     // when nothing was deleted because the database could not be used.
-    static std::optional<std::uint64_t> DeleteVisits(std::u16string_view databasePath);
+    static std::optional<std::uint64_t> DeleteVisits(const platform::FileSystem &fileSystem,
+                                                     std::u16string_view databasePath);
 };
 
 } // namespace diskcleaner

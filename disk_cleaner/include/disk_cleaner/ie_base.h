@@ -3,6 +3,7 @@
 #include <disk_cleaner/FileList.h>
 #include <disk_cleaner/PlugInfo.h>
 
+#include <platform/Machine.h>
 #include <platform/UrlCache.h>
 
 #include <cstddef>
@@ -45,8 +46,9 @@ public:
     virtual void CleanCacheItem(const UrlCacheItem &item) = 0;
 
 protected:
-    // typeMask: NormalCacheEntry, CookieCacheEntry or UrlHistoryCacheEntry.
-    explicit ie_base(std::uint32_t typeMask);
+    // typeMask: NormalCacheEntry, CookieCacheEntry or UrlHistoryCacheEntry. The item works on the
+    // URL cache of the machine given, which must outlive it.
+    ie_base(const platform::Machine &machine, std::uint32_t typeMask);
 
     // Sets the found list and ItemsFound/BytesFound from zero to the entries the item covers.
     void EnumerateCache();
@@ -60,6 +62,7 @@ protected:
 
     static bool IsCookieOrHistory(std::uint32_t entryType);
 
+    const platform::Machine &m_machine;
     const std::uint32_t m_typeMask;
     FileList m_foundList;
 

@@ -9,7 +9,7 @@ namespace diskcleaner {
 class ie_cache final : public ie_base
 {
 public:
-    ie_cache();
+    explicit ie_cache(const platform::Machine &machine);
 
     void CleanCacheItem(const UrlCacheItem &item) override;
 };

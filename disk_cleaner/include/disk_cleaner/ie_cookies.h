@@ -8,7 +8,7 @@ namespace diskcleaner {
 class ie_cookies final : public ie_base
 {
 public:
-    ie_cookies();
+    explicit ie_cookies(const platform::Machine &machine);
 
     void CleanCacheItem(const UrlCacheItem &item) override;
 };

@@ -9,7 +9,7 @@ namespace diskcleaner {
 class ie_history final : public ie_base
 {
 public:
-    ie_history();
+    explicit ie_history(const platform::Machine &machine);
 
     // Deletes the history entries one by one, then clears the history store. ItemsCleaned counts
     // the entries that both steps really removed.

@@ -2,6 +2,10 @@
 
 #include <disk_cleaner/PlugInfo.h>
 
+namespace platform {
+class Machine;
+}
+
 namespace diskcleaner {
 
 // The shell's list of recently opened documents: the files in the user's Recent folder and the
@@ -9,7 +13,7 @@ namespace diskcleaner {
 class recent_docs final : public PlugInfo
 {
 public:
-    recent_docs();
+    explicit recent_docs(const platform::Machine &machine);
 
     // Lists the files of the Recent folder and its subfolders, system files left out.
     void Scan() override;
@@ -19,6 +23,7 @@ public:
     void GetFileList(FileList &list) const override;
 
 private:
+    const platform::Machine &m_machine;
     FileList m_found;
 };
 

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class Machine;
+}
+
 namespace diskcleaner {
 
 // How the temporary-files item walks its folder; the fields mean what the ScanOptions fields of
@@ -16,18 +20,20 @@ struct TempSettings
     std::uint32_t MinAgeDays = 0;
 };
 
-// The files in the current user's temporary folder (TMP, else TEMP, of the machine's
-// environment). The folder is chosen once, at construction: the item stays disabled, finding and
-// cleaning nothing, when the variables are unset, the value is shorter than four characters, is
-// the Windows folder, or lies in or below the system folder. System files are included.
+// The files in the user's temporary folder (TMP, else TEMP, of the machine's environment). The
+// folder is chosen once, at construction: the item stays disabled, finding and cleaning nothing,
+// when the variables are unset, the value is shorter than four characters, is the Windows folder,
+// or lies in or below the system folder. System files are included.
 class system_temp final : public PlugInfo
 {
 public:
-    explicit system_temp(const TempSettings &settings);
+    system_temp(const platform::Machine &machine, const TempSettings &settings);
 
     void Clean() override;
     void Rescan() override;
     void Scan() override;
+    // One walk that deletes; the found list ends empty.
+    void ScanAndClean() override;
     void GetFileList(FileList &list) const override;
 
     // The accepted temporary folder, upper-cased and ending with "\"; empty while disabled.
@@ -38,6 +44,7 @@ private:
     ScanOptions Options() const;
     bool FolderIsReachable() const;
 
+    const platform::Machine &m_machine;
     TempSettings m_settings;
     std::u16string m_folder;
     bool m_enabled = false;

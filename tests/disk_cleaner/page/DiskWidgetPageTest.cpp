@@ -1,6 +1,7 @@
 // The Disk page driven as a user drives it, on small test prefixes: the catalogue, analyses and
 // cleans on the worker thread, the result list, the questions, stopping and closing.
 #include "DiskWidgetPage.h"
+#include "CommandLine.h"
 #include "DiskJob.h"
 #include "TestPrefix.h"
 
@@ -15,6 +16,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -175,7 +179,6 @@ class DiskWidgetPageTest final : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void startsWithTheDefaultCatalogue();
     void categoryBoxSetsEveryEntry_data();
@@ -201,6 +204,8 @@ private slots:
     void animationFrames();
     void missingSkinLeavesThePictureEmpty();
     void translateSetsTextsInTheirContexts();
+    void pageAndCommandLineSelectTheSameItems_data();
+    void pageAndCommandLineSelectTheSameItems();
 
 private:
     std::unique_ptr<DiskWidgetPage> makePage();
@@ -254,16 +259,10 @@ void DiskWidgetPageTest::initTestCase()
 
 void DiskWidgetPageTest::init()
 {
-    // Each test has a prefix of its own; the Firefox items remember where the profile was.
-    diskcleaner::firefox_base::ForgetProfileLocation();
+    // Each test has a prefix of its own, and a page made on it has items of its own.
     m_prefix = std::make_unique<TestPrefix>();
     m_prefix->install();
     m_answers = {};
-}
-
-void DiskWidgetPageTest::cleanup()
-{
-    diskcleaner::firefox_base::ForgetProfileLocation();
 }
 
 std::unique_ptr<DiskWidgetPage> DiskWidgetPageTest::makePage()
@@ -1002,16 +1001,91 @@ void DiskWidgetPageTest::translateSetsTextsInTheirContexts()
     QCOMPARE(button(*page, "pushButtonAnalyze")->text(), QString("Anhalten"));
     QTRY_VERIFY_WITH_TIMEOUT(page->runState() == DiskWidgetPage::Analysed && !page->workerRunning(),
                              workTimeoutMs);
-    QCOMPARE(rowNames(*page), QStringList{"Temporäre Dateien"});
+    // The selection goes by the source texts, whatever the language shows.
+    QCOMPARE(rowNames(*page), QStringList({"Temporäre Dateien", "7-Zip-Verlauf"}));
 
     // Back in English, the rows are found and cleaned by their items as before.
     QCoreApplication::removeTranslator(&translator);
     page->translate();
     QCOMPARE(button(*page, "pushButtonAnalyze")->text(), QString("Scan"));
-    QCOMPARE(rowNames(*page), QStringList{"Temporary Files"});
+    QCOMPARE(rowNames(*page), QStringList({"Temporary Files", "7zip"}));
     cleanRows(*page);
     QVERIFY(rows(*page).isEmpty());
     QVERIFY(!TestPrefix::exists(m_prefix->hostPath(temp() + "/a.tmp")));
+}
+
+void DiskWidgetPageTest::pageAndCommandLineSelectTheSameItems_data()
+{
+    QTest::addColumn<QStringList>("toggled"); // entries whose box is clicked, in English
+    QTest::addColumn<bool>("german");
+
+    QTest::newRow("defaults") << QStringList{} << false;
+    QTest::newRow("defaults in German") << QStringList{} << true;
+    QTest::newRow("some off, one on") << QStringList{"7zip", "ACDSee", "WinImp History"} << false;
+    QTest::newRow("some off, one on, in German")
+            << QStringList{"7zip", "Temporary Files", "WinImp History"} << true;
+}
+
+void DiskWidgetPageTest::pageAndCommandLineSelectTheSameItems()
+{
+    QFETCH(QStringList, toggled);
+    QFETCH(bool, german);
+    m_prefix->writeFile(temp() + "/a.tmp", "a");
+    for (const PlugInFile &plugIn : plugInFiles)
+        writeJunk(plugIn.folder, 1, 3);
+
+    const auto page = makePage();
+    QTreeWidget *tree = catalogue(*page);
+    for (const QString &text : toggled) {
+        const QList<QTreeWidgetItem *> found =
+                tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(!found.isEmpty(), qPrintable(text));
+        clickCheckBox(tree, found.first());
+    }
+    QStringList checked;
+    for (int category = 0; category < tree->topLevelItemCount(); ++category) {
+        for (int child = 0; child < tree->topLevelItem(category)->childCount(); ++child) {
+            const QTreeWidgetItem *row = tree->topLevelItem(category)->child(child);
+            if (row->checkState(0) == Qt::Checked)
+                checked.append(row->text(0));
+        }
+    }
+
+    GermanTranslator translator;
+    if (german) {
+        QCoreApplication::installTranslator(&translator);
+        page->translate();
+    }
+    analyse(*page);
+    if (german) {
+        QCoreApplication::removeTranslator(&translator);
+        page->translate();
+    }
+    QStringList pageEntries = rowNames(*page);
+    pageEntries.sort();
+
+    // The command line with the same checked entries; it opens the prefix as its own machine.
+    QStringList arguments{"nimbra", "--prefix", QString::fromStdString(m_prefix->path()),
+                          "--json", "disk",     "analyze"};
+    for (const QString &text : checked)
+        arguments << "--entry" << text;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QCOMPARE(runCommandLine(arguments, outStream, errStream), 0);
+    outStream.flush();
+    QStringList commandEntries;
+    for (const QJsonValue &item :
+         QJsonDocument::fromJson(out.toUtf8()).object().value("items").toArray()) {
+        if (item.toObject().value("found").toDouble() > 0)
+            commandEntries.append(item.toObject().value("entry").toString());
+    }
+    commandEntries.sort();
+    m_prefix->install();
+
+    QCOMPARE(pageEntries, commandEntries);
+    QVERIFY(pageEntries.contains("Temporary Files") != toggled.contains("Temporary Files"));
 }
 
 QTEST_MAIN(DiskWidgetPageTest)
