@@ -15,6 +15,7 @@
 namespace {
 
 using platform::WineRegistryFile;
+using namespace std::string_literals;
 
 std::string readInput(const std::string &target, const std::string &name)
 {
@@ -25,64 +26,92 @@ std::string readInput(const std::string &target, const std::string &name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The path of the key a fuzz run changes: the last one of a breadth-first walk.
+std::vector<std::u16string> lastKeyPath(WineRegistryFile &file)
+{
+    std::vector<WineRegistryFile::Key *> keys{&file.root()};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (const auto &subkey : keys[i]->subkeys)
+            keys.push_back(subkey.get());
+    }
+    std::vector<std::u16string> path;
+    for (const WineRegistryFile::Key *key = keys.back(); key->parent; key = key->parent)
+        path.insert(path.begin(), key->name);
+    return path;
+}
+
 WineRegistryFile::Key *keyAt(WineRegistryFile &file, const std::vector<std::u16string> &path)
 {
     WineRegistryFile::Key *key = &file.root();
-    for (const std::u16string &name : path) {
+    for (const std::u16string &name : path)
         key = key ? WineRegistryFile::subkey(*key, name) : nullptr;
-    }
     return key;
 }
 
-// A registry file whose key ends in a value line that still continues where the key ends; a value
-// added to that key is saved and must read back, with the damaged line kept and still hidden.
-struct CutOffValueCase
+std::vector<std::u16string> valueNames(WineRegistryFile &file, WineRegistryFile::Key &key)
+{
+    std::vector<std::u16string> names;
+    for (const WineRegistryFile::Value &value : file.values(key))
+        names.push_back(value.name);
+    return names;
+}
+
+// A registry file in which a value is added to the last key, saved and read again.
+struct AddedValueCase
 {
     const char *file;
-    std::vector<std::u16string> key;
-    std::string cutLine; // kept as it stands
+    std::vector<std::u16string> names; // of the key's values, read back, spelt as they must be
+    std::string keptLine;              // a damaged line that must stay as it stands; may be empty
 };
 
-std::ostream &operator<<(std::ostream &out, const CutOffValueCase &test)
+std::ostream &operator<<(std::ostream &out, const AddedValueCase &test)
 {
     return out << test.file;
 }
 
-class CutOffValueTest : public testing::TestWithParam<CutOffValueCase>
+class AddedValueTest : public testing::TestWithParam<AddedValueCase>
 {};
 
-TEST_P(CutOffValueTest, AddedValueReadsBackAndTheDamagedLineStays)
+TEST_P(AddedValueTest, ReadsBackWithEveryOtherValueAsItWas)
 {
-    const CutOffValueCase &test = GetParam();
+    const AddedValueCase &test = GetParam();
     WineRegistryFile file;
     ASSERT_TRUE(file.load(readInput("wine_registry", test.file), 1));
-    WineRegistryFile::Key *key = keyAt(file, test.key);
+    const std::vector<std::u16string> path = lastKeyPath(file);
+    WineRegistryFile::Key *key = keyAt(file, path);
     ASSERT_TRUE(key);
-    EXPECT_TRUE(file.values(*key).empty());
-
     const platform::RegistryValue value{platform::RegSz, {'x', 0, 0, 0}};
     file.setValue(*key, u"added", value, 2);
     const std::string saved = file.save();
-    EXPECT_NE(saved.find(test.cutLine), std::string::npos) << saved;
+    EXPECT_NE(saved.find(test.keptLine), std::string::npos) << saved;
 
     WineRegistryFile reread;
     ASSERT_TRUE(reread.load(saved, 1));
-    WineRegistryFile::Key *rereadKey = keyAt(reread, test.key);
+    WineRegistryFile::Key *rereadKey = keyAt(reread, path);
     ASSERT_TRUE(rereadKey);
-    ASSERT_EQ(reread.values(*rereadKey).size(), 1u) << saved;
-    EXPECT_EQ(reread.values(*rereadKey).front().name, u"added");
-    EXPECT_EQ(reread.values(*rereadKey).front().value, value);
+    EXPECT_EQ(valueNames(reread, *rereadKey), test.names) << saved;
+    EXPECT_EQ(valueNames(reread, *rereadKey), valueNames(file, *key));
+    ASSERT_TRUE(reread.findValue(*rereadKey, u"added"));
+    EXPECT_EQ(reread.findValue(*rereadKey, u"added")->value, value);
     EXPECT_EQ(reread.save(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        WineRegistryFile, CutOffValueTest,
-        testing::Values(CutOffValueCase{"value-cut-off-by-end-of-file.reg",
-                                        {u"Software", u"Classes", u".txt"},
-                                        "\"Odd\"=hex(8000e\\\\Winx00e9\"\x01\x0bIist\"e\\"},
-                        CutOffValueCase{"value-cut-off-by-key-line.reg",
-                                        {u"Software", u"Csas.Rxt"},
-                                        "\"Blob\"=hex:00,01,02,0d,0e,0f,10,11,12,13,14,15,16,\\\n"
-                                        "[  02,18,19"}));
+        WineRegistryFile, AddedValueTest,
+        testing::Values(
+                // A hex line still continuing where the file ends: kept, hidden, and last.
+                AddedValueCase{"value-cut-off-by-end-of-file.reg",
+                               {u"added"},
+                               "\"Odd\"=hex(8000e\\\\Winx00e9\"\x01\x0bIist\"e\\"},
+                // The same where a line that starts like a key line follows.
+                AddedValueCase{"value-cut-off-by-key-line.reg",
+                               {u"added"},
+                               "\"Blob\"=hex:00,01,02,0d,0e,0f,10,11,12,13,14,15,16,\\\n"
+                               "[  02,18,19"},
+                // Two lines of one name in different case: the later data, the first spelling.
+                AddedValueCase{
+                        "repeated-value-name-in-other-case.reg",
+                        {u"added", u"Big\u0097c\x01\0\0\0\astr(7):dd"s, u"Cou\a\0`a\0\0nt\b"s},
+                        {}}));
 
 } // namespace
