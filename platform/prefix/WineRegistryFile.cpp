@@ -444,13 +444,10 @@ void WineRegistryFile::addReadValue(Key &key, std::u16string &&name, RegistryVal
     if (!values.empty() && !namedBefore(values.back().name, name)) {
         position = lowerBoundByName(values, name, valueName);
         if (position != values.end() && equalsIgnoreCase(position->name, name)) {
-            // A later line of the same name wins, as when Wine loads the file, and the value
-            // keeps the first line's spelling of its name: its line is written anew with the
-            // key, or it would take the later spelling.
+            // A later line of the same name wins, as when Wine loads the file.
             key.droppedLines.push_back(position->origin);
             position->value = std::move(value);
             position->origin = origin;
-            position->changed = position->name != name;
             return;
         }
     }
