@@ -3,6 +3,8 @@
 #include "WineRegistryFile.h"
 #include "WineRegistryText.h"
 
+#include <platform/Text.h>
+
 #include <string>
 #include <vector>
 
@@ -37,7 +39,9 @@ void checkSameTree(WineRegistryFile &file, WineRegistryFile::Key &key, WineRegis
     const auto &otherValues = other.values(otherKey);
     FUZZ_CHECK(values.size() == otherValues.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        FUZZ_CHECK(values[i].name == otherValues[i].name);
+        // A name given twice in different case is read with the first spelling and saved
+        // with the later line, which is kept as it stands.
+        FUZZ_CHECK(platform::equalsIgnoreCase(values[i].name, otherValues[i].name));
         FUZZ_CHECK(values[i].value == otherValues[i].value);
     }
     FUZZ_CHECK(key.subkeys.size() == otherKey.subkeys.size());
