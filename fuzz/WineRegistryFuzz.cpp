@@ -3,6 +3,8 @@
 #include "WineRegistryFile.h"
 #include "WineRegistryText.h"
 
+#include <platform/Text.h>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,26 @@ void checkValueLines(WineRegistryFile &file, WineRegistryFile::Key &key)
         FUZZ_CHECK(decoded == value.value);
     }
     file.linkTarget(key);
+}
+
+// The same keys below both keys, each with the same values.
+void checkSameTree(WineRegistryFile &file, WineRegistryFile::Key &key, WineRegistryFile &other,
+                   WineRegistryFile::Key &otherKey)
+{
+    const auto &values = file.values(key);
+    const auto &otherValues = other.values(otherKey);
+    FUZZ_CHECK(values.size() == otherValues.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // A name given twice in different case is read with the first spelling and saved
+        // with the later line, which is kept as it stands.
+        FUZZ_CHECK(platform::equalsIgnoreCase(values[i].name, otherValues[i].name));
+        FUZZ_CHECK(values[i].value == otherValues[i].value);
+    }
+    FUZZ_CHECK(key.subkeys.size() == otherKey.subkeys.size());
+    for (std::size_t i = 0; i < key.subkeys.size(); ++i) {
+        FUZZ_CHECK(key.subkeys[i]->name == otherKey.subkeys[i]->name);
+        checkSameTree(file, *key.subkeys[i], other, *otherKey.subkeys[i]);
+    }
 }
 
 std::vector<WineRegistryFile::Key *> allKeys(WineRegistryFile &file)
@@ -70,8 +92,11 @@ FUZZ_TARGET(wine_registry)
     file.setValue(added, u"", value, changeTime);
     const std::string changed = file.save();
 
+    // Read back, the file holds every key and value as the changed tree has them: nothing of the
+    // rest of the file is lost, nothing of the change is missing.
     WineRegistryFile reread;
     FUZZ_CHECK(reread.load(changed, loadTime));
     FUZZ_CHECK(reread.save() == changed);
+    checkSameTree(file, file.root(), reread, reread.root());
     return 0;
 }

@@ -148,6 +148,18 @@ bool inside(const char *pointer, std::string_view text)
     return !before(pointer, text.data()) && before(pointer, text.data() + text.size());
 }
 
+// Whether a value line, with the continuation lines that follow it, still goes on at its end:
+// the text ended, or a key line came, where another line was due.
+bool cutOffWhileContinuing(std::string_view lines)
+{
+    if (!lines.empty() && lines.back() == '\n')
+        lines.remove_suffix(1);
+    const std::size_t lastStart = lines.rfind('\n');
+    if (lastStart == npos)
+        return valueLineContinues(lines);
+    return continuationLineContinues(lines.substr(lastStart + 1));
+}
+
 template<typename Pointer>
 bool sortedContains(const std::vector<Pointer> &sorted, Pointer pointer)
 {
@@ -878,13 +890,21 @@ void WineRegistryFile::writeBlockAnew(Key &key, Block &block, std::vector<Value 
             }
             out += lines;
         }
-        insertAt = out.size();
+        // A line that the next key line cut off while it still went on stays last: a new line
+        // after it would be read as its continuation.
+        if (!cutOffWhileContinuing(lines))
+            insertAt = out.size();
     }
 
     if (newValueIndex < newValues.size()) {
         std::string tail = out.substr(insertAt);
+        const std::size_t keptLines = origins.size();
         out.resize(insertAt);
         appendNewValuesBefore(nullptr);
+        for (std::size_t i = 0; i < keptLines; ++i) {
+            if (origins[i].second >= insertAt)
+                origins[i].second += out.size() - insertAt;
+        }
         out += tail;
     }
     block.ownText = std::move(out);
