@@ -1,6 +1,7 @@
 #include "PrefixRegistry.h"
 #include "WineRegistryText.h"
 
+#include <FakeWineServer.h>
 #include <TestPrefix.h>
 #include <platform/Registry.h>
 #include <platform/Text.h>
@@ -16,10 +17,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -414,55 +413,6 @@ TEST_F(PrefixRegistryTest, aWriteCutShortLeavesTheOldFileWhole)
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"e:"), u"<none>");
 }
 
-// A process that holds the lock a running Wine server holds, until the object goes.
-class FakeServer
-{
-public:
-    explicit FakeServer(const std::string &serverFolder)
-    {
-        fs::create_directories(serverFolder);
-        const std::string lockPath = serverFolder + "/lock";
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        m_pid = fork();
-        if (m_pid == 0) {
-            // Only the parent may hold the release pipe open, so that its close lets go.
-            close(release[1]);
-            close(ready[0]);
-            const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
-            struct flock lock = {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            lock.l_len = 1;
-            const char byte = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
-            (void)!write(ready[1], &byte, 1);
-            char ignored;
-            (void)!read(release[0], &ignored, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        m_release = release[1];
-        char byte = 'n';
-        (void)!read(ready[0], &byte, 1);
-        close(ready[0]);
-        if (byte != 'y')
-            throw std::runtime_error("the fake server could not take its lock");
-    }
-    ~FakeServer()
-    {
-        close(m_release);
-        waitpid(m_pid, nullptr, 0);
-    }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    int m_release = -1;
-};
-
 // Where Wine keeps the server folder of a prefix: below ".wine-<uid>", or with Debian's Wine
 // below the folder the prefix's "wineserver" file names.
 struct ServerLayout
@@ -486,13 +436,7 @@ protected:
         std::string base = GetParam().base;
         if (const auto uid = base.find("<uid>"); uid != std::string::npos)
             base.replace(uid, 5, std::to_string(getuid()));
-        struct stat prefix = {};
-        stat(m_prefix.path().c_str(), &prefix);
-        char name[64];
-        std::snprintf(name, sizeof name, "/server-%llx-%llx",
-                      static_cast<unsigned long long>(prefix.st_dev),
-                      static_cast<unsigned long long>(prefix.st_ino));
-        return m_serverRoot + "/" + base + name;
+        return m_serverRoot + "/" + base + "/" + FakeWineServer::folderName(m_prefix.path());
     }
 };
 
@@ -502,7 +446,7 @@ TEST_P(ServerGuardTest, theRegistryIsReadOnlyWhileAServerRuns)
         m_prefix.writeTopFile("wineserver", GetParam().wineserverFile);
     auto drives = open(RegistryHive::LocalMachine, u"Software\\Wine\\Drives");
     {
-        const FakeServer server(serverFolder());
+        const FakeWineServer server(serverFolder());
         const RegistryWritability writability = m_registry->writability();
         EXPECT_EQ(writability.reason, RegistryReadOnlyReason::ServerRunning);
         EXPECT_EQ(writability.detail, std::to_string(server.pid()));
