@@ -1,5 +1,7 @@
 #include "SystemItemsTestSupport.h"
 
+#include <ScopedEffectiveUser.h>
+
 #include <disk_cleaner/RecycleBinInfo.h>
 
 #include <platform/Machine.h>
@@ -130,31 +132,6 @@ TEST_F(RecycleBinInfoTest, CleanEmptiesTheBinAndCountsWhatWent)
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 0u);
 }
-
-// Makes the running process act as another user until the object goes, so that permissions hold
-// even when the tests run as root.
-class ScopedEffectiveUser
-{
-public:
-    ScopedEffectiveUser(uid_t user, gid_t group)
-    {
-        m_switched = ::setegid(group) == 0 && ::seteuid(user) == 0;
-    }
-    ~ScopedEffectiveUser()
-    {
-        if (::seteuid(m_user) != 0 || ::setegid(m_group) != 0)
-            std::abort();
-    }
-    ScopedEffectiveUser(const ScopedEffectiveUser &) = delete;
-    ScopedEffectiveUser &operator=(const ScopedEffectiveUser &) = delete;
-
-    bool switched() const { return m_switched; }
-
-private:
-    uid_t m_user = ::geteuid();
-    gid_t m_group = ::getegid();
-    bool m_switched = false;
-};
 
 TEST_F(RecycleBinInfoTest, AFailedEmptyCountsOnlyWhatWent)
 {

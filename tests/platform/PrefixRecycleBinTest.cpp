@@ -1,5 +1,6 @@
 #include "PrefixRecycleBin.h"
 
+#include "ScopedEffectiveUser.h"
 #include "TestPrefix.h"
 
 #include <platform/FileSystem.h>
@@ -708,31 +709,6 @@ INSTANTIATE_TEST_SUITE_P(
                 SizeCacheRow{"badEscapesCompareAsWritten", "3 1 my%2 dir\n3 1 dir%zz\n3 1 di%72\n",
                              "3 1 my%2 dir\n3 1 dir%zz\n"}),
         [](const auto &info) { return std::string(info.param.name); });
-
-// Makes the running process act as another user until the object goes, so that permissions
-// hold even when the tests run as root.
-class ScopedEffectiveUser
-{
-public:
-    ScopedEffectiveUser(uid_t user, gid_t group)
-    {
-        m_switched = ::setegid(group) == 0 && ::seteuid(user) == 0;
-    }
-    ~ScopedEffectiveUser()
-    {
-        if (::seteuid(m_user) != 0 || ::setegid(m_group) != 0)
-            std::abort();
-    }
-    ScopedEffectiveUser(const ScopedEffectiveUser &) = delete;
-    ScopedEffectiveUser &operator=(const ScopedEffectiveUser &) = delete;
-
-    bool switched() const { return m_switched; }
-
-private:
-    uid_t m_user = ::geteuid();
-    gid_t m_group = ::getegid();
-    bool m_switched = false;
-};
 
 TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
 {
