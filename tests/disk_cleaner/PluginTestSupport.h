@@ -1,5 +1,7 @@
 #pragma once
 
+#include <TemporaryFolder.h>
+
 #include <disk_cleaner/Trace.h>
 
 #include <platform/Text.h>
@@ -44,22 +46,6 @@ inline const std::string userKeys = "\n[Software\\\\Foo] 1700000000\n"
 class HostFolder
 {
 public:
-    HostFolder()
-    {
-        std::string pattern =
-                (std::filesystem::temp_directory_path() / "nimbra-host-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-    }
-    ~HostFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    HostFolder(const HostFolder &) = delete;
-    HostFolder &operator=(const HostFolder &) = delete;
-
     const std::string &path() const { return m_path; }
 
     // Writes a file below the folder, making its folders, and returns its host path.
@@ -89,7 +75,8 @@ public:
     }
 
 private:
-    std::string m_path;
+    const TemporaryFolder m_folder{"nimbra-host"};
+    const std::string m_path = m_folder.path().string();
 };
 
 // Collects the engine's trace lines while it lives.

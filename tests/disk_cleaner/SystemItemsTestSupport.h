@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TemporaryFolder.h"
 #include "TestPrefix.h"
 
 #include <platform/Text.h>
@@ -17,31 +18,7 @@
 // Helpers shared by the tests of the built-in system items.
 namespace systemitems {
 
-// A fresh folder below the temporary folder, removed with everything in it (links as links).
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::string pattern =
-                (std::filesystem::temp_directory_path() / "nimbra-items-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
-
-    const std::filesystem::path &path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using ::TemporaryFolder;
 
 // Sets a host environment variable, or unsets it for an empty value, for the life of the object.
 class ScopedHostVariable

@@ -1,6 +1,7 @@
 #include "PrefixRecycleBin.h"
 
 #include "ScopedEffectiveUser.h"
+#include "TemporaryFolder.h"
 #include "TestPrefix.h"
 
 #include <platform/FileSystem.h>
@@ -30,31 +31,6 @@ using platform::RecycleBinQuery;
 using platform::TrashEnvironment;
 
 namespace {
-
-// A fresh folder below the temporary folder, removed with everything in it (links as links).
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "nimbra-trash-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
-
-    const fs::path &path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 void writeFile(const fs::path &file, std::string_view content)
 {

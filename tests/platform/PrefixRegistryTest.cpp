@@ -2,6 +2,7 @@
 #include "WineRegistryText.h"
 
 #include <FakeWineServer.h>
+#include <TemporaryFolder.h>
 #include <TestPrefix.h>
 #include <platform/Registry.h>
 #include <platform/Text.h>
@@ -127,20 +128,10 @@ class PrefixRegistryTest : public testing::Test
 protected:
     PrefixRegistryTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "nimbra-servers-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_serverRoot = pattern;
         m_prefix.writeTopFile("system.reg", machineFile);
         m_prefix.writeTopFile("user.reg", userFile);
         m_prefix.writeTopFile("userdef.reg", defaultUserFile);
         m_registry = std::make_unique<PrefixRegistry>(m_prefix.path(), m_serverRoot);
-    }
-
-    ~PrefixRegistryTest() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_serverRoot, ignored);
     }
 
     std::string topFile(const std::string &name) const { return m_prefix.path() + "/" + name; }
@@ -169,7 +160,8 @@ protected:
     }
 
     TestPrefix m_prefix;
-    std::string m_serverRoot;
+    const TemporaryFolder m_servers{"nimbra-servers"};
+    const std::string m_serverRoot = m_servers.path().string();
     std::unique_ptr<PrefixRegistry> m_registry;
 };
 

@@ -1,4 +1,5 @@
 #include "TestPrefix.h"
+#include "TemporaryFolder.h"
 
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
@@ -33,10 +34,7 @@ std::string unixUserName()
 TestPrefix::TestPrefix()
     : m_userName(unixUserName())
 {
-    std::string pattern = (fs::temp_directory_path() / "nimbra-prefix-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
+    m_path = TemporaryFolder::make("nimbra-prefix").string();
     fs::create_directories(fs::path(m_path) / "dosdevices");
     fs::create_symlink("../drive_c", fs::path(m_path) / "dosdevices" / "c:");
     fs::create_symlink("/", fs::path(m_path) / "dosdevices" / "z:");
