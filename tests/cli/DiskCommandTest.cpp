@@ -1,5 +1,6 @@
 #include <CommandLine.h>
 
+#include <ScopedHostVariable.h>
 #include <TestPrefix.h>
 
 #include <reference_checks/SizeText.h>
@@ -25,32 +26,6 @@ struct Result
     int status = 0;
     QString out;
     QString err;
-};
-
-// Sets a host environment variable for the life of the object.
-class ScopedHostVariable
-{
-public:
-    ScopedHostVariable(const char *name, const std::string &value)
-        : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedHostVariable()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedHostVariable(const ScopedHostVariable &) = delete;
-    ScopedHostVariable &operator=(const ScopedHostVariable &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
 };
 
 // What the browser items report on a prefix without browser data: one line each, the format

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScopedHostVariable.h"
 #include "TemporaryFolder.h"
 #include "TestPrefix.h"
 
@@ -20,34 +21,7 @@ namespace systemitems {
 
 using ::TemporaryFolder;
 
-// Sets a host environment variable, or unsets it for an empty value, for the life of the object.
-class ScopedHostVariable
-{
-public:
-    ScopedHostVariable(const char *name, std::optional<std::string> value)
-        : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedHostVariable()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedHostVariable(const ScopedHostVariable &) = delete;
-    ScopedHostVariable &operator=(const ScopedHostVariable &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
+using ::ScopedHostVariable;
 
 inline void writeHostFile(const std::filesystem::path &file, std::string_view content)
 {

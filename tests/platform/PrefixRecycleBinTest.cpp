@@ -1,6 +1,7 @@
 #include "PrefixRecycleBin.h"
 
 #include "ScopedEffectiveUser.h"
+#include "ScopedHostVariable.h"
 #include "TemporaryFolder.h"
 #include "TestPrefix.h"
 
@@ -91,35 +92,6 @@ std::set<std::string> treeOf(const fs::path &root)
     return tree;
 }
 
-// Sets an environment variable, or unsets it for a null value, for the life of the object.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const char *value)
-        : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
-
 // A test prefix whose C: is a fixed drive and whose home trash is a temporary XDG_DATA_HOME.
 class PrefixRecycleBinTest : public ::testing::Test
 {
@@ -140,7 +112,7 @@ protected:
     TestPrefix m_prefix;
     TemporaryFolder m_data;
     TemporaryFolder m_outside; // a user's folder that trashed links point at
-    ScopedEnvironment m_dataHome;
+    ScopedHostVariable m_dataHome;
 };
 
 TEST(TrashEnvironmentTest, HomeTrashFollowsTheDesktopRules)
@@ -171,12 +143,12 @@ TEST(TrashEnvironmentTest, HomeTrashFollowsTheDesktopRules)
 
 TEST(TrashEnvironmentTest, FromProcessReadsTheEnvironment)
 {
-    const ScopedEnvironment home("HOME", "/home/ann");
+    const ScopedHostVariable home("HOME", "/home/ann");
     {
-        const ScopedEnvironment dataHome("XDG_DATA_HOME", "/data/ann");
+        const ScopedHostVariable dataHome("XDG_DATA_HOME", "/data/ann");
         EXPECT_EQ(TrashEnvironment::fromProcess().homeTrash(), "/data/ann/Trash");
     }
-    const ScopedEnvironment noDataHome("XDG_DATA_HOME", nullptr);
+    const ScopedHostVariable noDataHome("XDG_DATA_HOME", std::nullopt);
     const TrashEnvironment environment = TrashEnvironment::fromProcess();
     EXPECT_EQ(environment.homeTrash(), "/home/ann/.local/share/Trash");
     EXPECT_EQ(environment.userId, ::getuid());
