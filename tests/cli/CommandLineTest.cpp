@@ -1,5 +1,6 @@
 #include <CommandLine.h>
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <QJsonArray>
@@ -105,14 +106,11 @@ TEST(CommandLine, MachineShowsDriveTypesFromWineDriveSettings)
     TestPrefix prefix;
     prefix.makeTopFolder("cdrom");
     prefix.linkDrive('d', prefix.path() + "/cdrom");
-    prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                      ";; All keys relative to REGISTRY\\\\Machine\n"
-                                      "\n"
-                                      "#arch=win64\n"
-                                      "\n"
-                                      "[Software\\\\Wine\\\\Drives] 1700000000\n"
-                                      "#time=1da1b2c3d4e5f60\n"
-                                      "\"d:\"=\"cdrom\"\n");
+    prefix.writeTopFile("system.reg",
+                        machineRegistryFile("\n"
+                                            "[Software\\\\Wine\\\\Drives] 1700000000\n"
+                                            "#time=1da1b2c3d4e5f60\n"
+                                            "\"d:\"=\"cdrom\"\n"));
     const Result text = run({QStringLiteral("--prefix"), QString::fromStdString(prefix.path()),
                              QStringLiteral("machine")});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();

@@ -1,5 +1,6 @@
 #include <CommandLine.h>
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <QDir>
@@ -23,10 +24,6 @@ struct Result
     QString out;
     QString err;
 };
-
-const std::string userHeader = "WINE REGISTRY Version 2\n"
-                               ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-                               "\n#arch=win64\n";
 
 const std::string sampleKeys = "\n[Software\\\\Q]\n"
                                "@=\"def\"\n"
@@ -88,7 +85,7 @@ protected:
 TEST_F(RegistryCommand, QueryShowsValuesAndSubkeysAsRegQueryDoes)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
 
     const Result plain = run(prefix, {"registry", "query", "HKCU\\Software\\Q"});
     ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
@@ -120,7 +117,7 @@ TEST_F(RegistryCommand, QueryShowsValuesAndSubkeysAsRegQueryDoes)
 TEST_F(RegistryCommand, QueryGivesTypedDataAsJson)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
     const Result result =
             run(prefix, {"--json", "registry", "query", "HKCU\\Software\\Q", "--recursive"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
@@ -150,7 +147,7 @@ TEST_F(RegistryCommand, QueryGivesTypedDataAsJson)
 TEST_F(RegistryCommand, AnExportImportedIntoAnotherPrefixGivesTheSameKeys)
 {
     TestPrefix source;
-    source.writeTopFile("user.reg", userHeader + sampleKeys);
+    source.writeTopFile("user.reg", userRegistryFile(sampleKeys));
     const Result exported = run(source, {"registry", "export", "HKCU\\Software\\Q", file("q.reg")});
     ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, "Exported HKEY_CURRENT_USER\\Software\\Q to " + file("q.reg") +
@@ -177,7 +174,7 @@ TEST_F(RegistryCommand, AnExportImportedIntoAnotherPrefixGivesTheSameKeys)
 TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
     const std::string before = topFile(prefix, "user.reg");
     const std::pair<QByteArray, QString> files[] = {
             {"Windows Registry Editor Version 5.00\r\n\r\n"
@@ -210,7 +207,7 @@ TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
 TEST_F(RegistryCommand, SetsAndDeletesValuesAndKeys)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
     const QString q = "HKEY_CURRENT_USER\\Software\\Q";
 
     const Result set = run(prefix, {"registry", "set", "HKCU\\Software\\Q\\New\\Deep", "name",
@@ -258,7 +255,7 @@ TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
 {
     TestPrefix prefix;
     prefix.writeTopFile("system.reg", "not a registry file\n");
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
     const std::string before = topFile(prefix, "user.reg");
     writeFile(file("ok.reg"), "Windows Registry Editor Version 5.00\r\n\r\n"
                               "[HKEY_CURRENT_USER\\Software\\Q]\r\n\"dw\"=-\r\n");

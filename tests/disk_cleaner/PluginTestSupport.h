@@ -1,5 +1,6 @@
 #pragma once
 
+#include <RegistryFiles.h>
 #include <TemporaryFolder.h>
 
 #include <disk_cleaner/Trace.h>
@@ -20,10 +21,7 @@
 namespace plugintest {
 
 // The start of a user.reg file as Wine writes it.
-inline const std::string header =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-        "\n#arch=win64\n";
+inline const std::string &header = userRegistryHeader;
 
 // Foo has three values and a subkey with two; Keep and WithDefault (which has a
 // default value) stand beside it.

@@ -1,5 +1,6 @@
 #include "SystemItemsTestSupport.h"
 
+#include <RegistryFiles.h>
 #include <ScopedEffectiveUser.h>
 
 #include <disk_cleaner/RecycleBinInfo.h>
@@ -96,14 +97,11 @@ TEST_F(RecycleBinInfoTest, HasNoFileList)
 
 TEST_F(RecycleBinInfoTest, WithoutAFixedDriveThereIsNoBin)
 {
-    m_prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                        ";; All keys relative to REGISTRY\\\\Machine\n"
-                                        "\n"
-                                        "#arch=win64\n"
-                                        "\n"
-                                        "[Software\\\\Wine\\\\Drives] 1700000000\n"
-                                        "\"c:\"=\"cdrom\"\n"
-                                        "\"d:\"=\"network\"\n");
+    m_prefix.writeTopFile("system.reg",
+                          machineRegistryFile("\n"
+                                              "[Software\\\\Wine\\\\Drives] 1700000000\n"
+                                              "\"c:\"=\"cdrom\"\n"
+                                              "\"d:\"=\"network\"\n"));
     m_prefix.install();
     fillTrash();
     RecycleBinInfo item;

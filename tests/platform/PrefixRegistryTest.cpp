@@ -2,6 +2,7 @@
 #include "WineRegistryText.h"
 
 #include <FakeWineServer.h>
+#include <RegistryFiles.h>
 #include <TemporaryFolder.h>
 #include <TestPrefix.h>
 #include <platform/Registry.h>
@@ -27,15 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string machineHeader = "WINE REGISTRY Version 2\n"
-                                  ";; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n";
-const std::string userHeader =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n";
-const std::string defaultUserHeader =
-        "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\\\\.Default\n\n"
-        "#arch=win64\n";
-
 // A link key's block, as Wine writes it.
 std::string linkBlock(const std::string &path, std::u16string_view target)
 {
@@ -48,7 +40,7 @@ std::string linkBlock(const std::string &path, std::u16string_view target)
 }
 
 const std::string machineFile =
-        machineHeader +
+        machineRegistryHeader +
         "\n[Software\\\\Classes\\\\.txt] 1700000000\n#time=1da1b2c3d4e5f60\n"
         "@=\"txtfile\"\n\"Content Type\"=\"text/plain\"\n"
         "\n[Software\\\\Classes\\\\Shared\\\\MachineOnly] 1700000000\n#time=1da1b2c3d4e5f60\n"
@@ -66,7 +58,7 @@ const std::string machineFile =
                   u"\\Registry\\Machine\\Software\\Classes\\Wow6432Node");
 
 const std::string userFile =
-        userHeader +
+        userRegistryHeader +
         "\n[Software\\\\Classes\\\\.txt] 1700000000\n#time=1da1b2c3d4e5f60\n"
         "\"Content Type\"=\"text/user\"\n\"UserOnly\"=\"1\"\n"
         "\n[Software\\\\Classes\\\\Shared\\\\UserOnly] 1700000000\n#time=1da1b2c3d4e5f60\n"
@@ -74,7 +66,7 @@ const std::string userFile =
         "\n[Software\\\\Target\\\\Inner] 1700000000\n#time=1da1b2c3d4e5f60\n\"x\"=\"1\"\n";
 
 const std::string defaultUserFile =
-        defaultUserHeader +
+        defaultUserRegistryHeader +
         "\n[Software\\\\DefaultOnly] 1700000000\n#time=1da1b2c3d4e5f60\n\"d\"=\"1\"\n";
 
 std::string readFile(const std::string &path)
@@ -538,8 +530,8 @@ TEST_F(PrefixRegistryTest, aMissingFileIsAnEmptyHiveWrittenWithWinesHeader)
     ASSERT_EQ(m_registry->create(RegistryHive::Users, u".Default\\Software", created),
               RegistryStatus::Success);
     const std::string written = readFile(topFile("userdef.reg"));
-    EXPECT_EQ(written.substr(0, defaultUserHeader.size() + 12),
-              defaultUserHeader + "\n[Software] ");
+    EXPECT_EQ(written.substr(0, defaultUserRegistryHeader.size() + 12),
+              defaultUserRegistryHeader + "\n[Software] ");
     struct stat info = {};
     stat(topFile("userdef.reg").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0644u);

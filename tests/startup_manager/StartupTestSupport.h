@@ -1,5 +1,6 @@
 #pragma once
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <platform/FileSystem.h>
@@ -54,18 +55,11 @@ public:
     // Replaces system.reg / user.reg with these key blocks and opens the prefix again.
     void writeMachine(const std::string &body)
     {
-        m_prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                            ";; All keys relative to REGISTRY\\\\Machine\n\n"
-                                            "#arch=win64\n" +
-                                                    body);
+        m_prefix.writeTopFile("system.reg", machineRegistryFile(body));
     }
     void writeUser(const std::string &body)
     {
-        m_prefix.writeTopFile("user.reg",
-                              "WINE REGISTRY Version 2\n"
-                              ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
-                              "#arch=win64\n" +
-                                      body);
+        m_prefix.writeTopFile("user.reg", userRegistryFile(body));
     }
     void reopen() const { m_prefix.install(); }
 

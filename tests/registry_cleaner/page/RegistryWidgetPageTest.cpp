@@ -3,6 +3,7 @@
 // translation.
 #include "RegistryWidgetPage.h"
 #include "RegDetailDialog.h"
+#include "RegistryFiles.h"
 #include "TestPrefix.h"
 
 #include <reference_checks/RegistryKey.h>
@@ -31,12 +32,6 @@ const QString appPaths = QStringLiteral(
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths");
 const QString helpList = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\Help");
 
-std::string machineFile(const std::string &body)
-{
-    return "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n" +
-           body;
-}
-
 // Two programs whose files are gone (listed under "Application Paths") and the given number of
 // help files that are gone (under "Help Files"), which come later in a scan.
 std::string danglingEntries(int helpFiles)
@@ -49,7 +44,7 @@ std::string danglingEntries(int helpFiles)
             "\n[Software\\\\Microsoft\\\\Windows\\\\Help] 1700000000\n";
     for (int index = 0; index < helpFiles; ++index)
         body += "\"gone" + std::to_string(index) + ".hlp\"=\"C:\\\\NoHelp\"\n";
-    return machineFile(body);
+    return machineRegistryFile(body);
 }
 
 // A few words of a translation in the contexts the page uses.
