@@ -1,5 +1,6 @@
 #include <CommandLine.h>
 
+#include <NimbraCommand.h>
 #include <ScopedHostVariable.h>
 #include <TestPrefix.h>
 
@@ -20,13 +21,6 @@
 #include <string>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
 
 // What the browser items report on a prefix without browser data: one line each, the format
 // given the title as %1 and the size text of nothing as %2.
@@ -89,21 +83,9 @@ protected:
         EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));
     }
 
-    Result run(QStringList arguments) const
-    {
-        arguments.prepend(QString::fromStdString(m_prefix.path()));
-        arguments.prepend(QStringLiteral("--prefix"));
-        arguments.prepend(QStringLiteral("nimbra"));
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
+    CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
 
-    static QJsonArray jsonItems(const Result &result)
+    static QJsonArray jsonItems(const CommandResult &result)
     {
         return QJsonDocument::fromJson(result.out.toUtf8())
                 .object()
@@ -120,7 +102,7 @@ TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
 {
     const QString user = QString::fromStdString(m_prefix.userName());
 
-    const Result text = run({"disk", "items"});
+    const CommandResult text = run({"disk", "items"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_EQ(
@@ -148,7 +130,7 @@ TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
                     "Internet Explorer Cookies\n"
                     "    Removes Internet Explorer cookie files\n");
 
-    const Result json = run({"--json", "disk", "items"});
+    const CommandResult json = run({"--json", "disk", "items"});
     ASSERT_EQ(json.status, 0);
     const QJsonArray items = jsonItems(json);
     ASSERT_EQ(items.size(), 9);
@@ -159,7 +141,7 @@ TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
 
 TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
 {
-    const Result all = run({"disk", "analyze"});
+    const CommandResult all = run({"disk", "analyze"});
 
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     // The items of the entries checked at start, under the entries' names.
@@ -174,7 +156,7 @@ TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
 
 TEST_F(DiskCommand, AnalyzeListsTheFilesOfTheNamedItems)
 {
-    const Result text = run({"disk", "analyze", "--item", "temporary FILES", "--files"});
+    const CommandResult text = run({"disk", "analyze", "--item", "temporary FILES", "--files"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
@@ -183,8 +165,8 @@ TEST_F(DiskCommand, AnalyzeListsTheFilesOfTheNamedItems)
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()),
               (QSet<QString>{"    " + windowsTemp() + "a.tmp", "    " + windowsTemp() + "b.tmp"}));
 
-    const Result json = run({"--json", "disk", "analyze", "--item", "Recent Documents", "--item",
-                             "Temporary files", "--files"});
+    const CommandResult json = run({"--json", "disk", "analyze", "--item", "Recent Documents",
+                                    "--item", "Temporary files", "--files"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonArray items = jsonItems(json);
     ASSERT_EQ(items.size(), 2);
@@ -208,7 +190,7 @@ TEST_F(DiskCommand, CleanWithoutYesIsRefusedAndChangesNothing)
     for (const QStringList &arguments :
          {QStringList{"disk", "clean"},
           QStringList{"--json", "disk", "clean", "--item", "Recycle Bin"}}) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
 
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
@@ -219,7 +201,7 @@ TEST_F(DiskCommand, CleanWithoutYesIsRefusedAndChangesNothing)
 
 TEST_F(DiskCommand, CleanRemovesAndSaysWhatWent)
 {
-    const Result result = run({"disk", "clean", "--yes"});
+    const CommandResult result = run({"disk", "clean", "--yes"});
 
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
@@ -240,7 +222,8 @@ TEST_F(DiskCommand, CleanOnlyTheNamedItemsAsJson)
 {
     m_prefix.makeReadOnly(temp() + "/b.tmp");
 
-    const Result result = run({"--json", "disk", "clean", "--yes", "--item", "Temporary files"});
+    const CommandResult result =
+            run({"--json", "disk", "clean", "--yes", "--item", "Temporary files"});
 
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonArray items = jsonItems(result);
@@ -263,7 +246,7 @@ TEST_F(DiskCommand, AnUnknownTitleIsAUsageErrorThatNamesTheItems)
     for (const QStringList &arguments :
          {QStringList{"disk", "analyze", "--item", "Temporary files", "--item", "Nope"},
           QStringList{"disk", "clean", "--yes", "--item", "Nope", "--item", "Recycle Bin"}}) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
 
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(result.out.isEmpty());
@@ -287,14 +270,14 @@ TEST_F(DiskCommand, UsageErrors)
             {"disk", "analyze", "--item"},
     };
     for (const QStringList &arguments : cases) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty()) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.startsWith("nimbra: ")) << result.err.toStdString();
     }
     expectUnchanged();
 
-    const Result help = run({"disk", "--help"});
+    const CommandResult help = run({"disk", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(
             "disk items | analyze [--item TITLE | --entry TEXT]... [--files] | clean"))
@@ -303,14 +286,14 @@ TEST_F(DiskCommand, UsageErrors)
 
 TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
 {
-    const Result text =
+    const CommandResult text =
             run({"disk", "analyze", "--entry", "empty recycle bin", "--entry", "Temporary Files"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_EQ(text.out, "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, " +
                                 formatSizeText(10) + "\n");
 
-    const Result json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
+    const CommandResult json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonArray items = jsonItems(json);
     ASSERT_EQ(items.size(), 1);
@@ -318,7 +301,7 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
     EXPECT_EQ(items.at(0).toObject().value("entry").toString(), "Recent Documents");
 
     // An entry that no item serves analyses nothing.
-    const Result clipboard = run({"disk", "analyze", "--entry", "Clipboard"});
+    const CommandResult clipboard = run({"disk", "analyze", "--entry", "Clipboard"});
     EXPECT_EQ(clipboard.status, 0);
     EXPECT_TRUE(clipboard.out.isEmpty()) << clipboard.out.toStdString();
     expectUnchanged();
@@ -326,11 +309,11 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
 
 TEST_F(DiskCommand, CleanTakesTheItemsAnAnalysisOfTheSameEntriesShows)
 {
-    const Result analysis = run({"disk", "analyze", "--entry", "Temporary Files"});
+    const CommandResult analysis = run({"disk", "analyze", "--entry", "Temporary Files"});
     ASSERT_EQ(analysis.status, 0) << analysis.err.toStdString();
     EXPECT_EQ(analysis.out, "Temporary Files: 2 found, 1.5 KB\n");
 
-    const Result clean = run({"disk", "clean", "--yes", "--entry", "Temporary Files"});
+    const CommandResult clean = run({"disk", "clean", "--yes", "--entry", "Temporary Files"});
 
     ASSERT_EQ(clean.status, 0) << clean.err.toStdString();
     EXPECT_EQ(clean.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n");
@@ -353,7 +336,7 @@ TEST_F(DiskCommand, EntriesAreForAnalysesOfKnownEntriesOnly)
             {{"disk", "items", "--entry", "Temporary Files"}, "--entry"},
     };
     for (const auto &row : cases) {
-        const Result result = run(row.arguments);
+        const CommandResult result = run(row.arguments);
         EXPECT_EQ(result.status, 2) << row.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_TRUE(result.err.contains(row.message)) << result.err.toStdString();

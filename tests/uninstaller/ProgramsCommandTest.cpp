@@ -3,6 +3,7 @@
 #include "UninstallEntries.h"
 
 #include <CommandLine.h>
+#include <NimbraCommand.h>
 
 #include <reference_checks/RegistryKey.h>
 
@@ -17,13 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
 
 const std::vector<UninstallEntry> entries = {
         {UninstallPlace::Machine,
@@ -48,19 +42,7 @@ protected:
         writeUninstallEntries(m_prefix, entries);
     }
 
-    Result run(QStringList arguments) const
-    {
-        arguments.prepend(QString::fromStdString(m_prefix.path()));
-        arguments.prepend("--prefix");
-        arguments.prepend("nimbra");
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
+    CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
 
     // Whether the entry's key is there, read through a fresh machine.
     bool exists(const UninstallEntry &entry) const
@@ -76,7 +58,7 @@ protected:
 
 TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
 {
-    const Result result = run({"--json", "programs", "list"});
+    const CommandResult result = run({"--json", "programs", "list"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonArray programs =
             QJsonDocument::fromJson(result.out.toUtf8()).object().value("programs").toArray();
@@ -94,7 +76,7 @@ TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
     EXPECT_EQ(programs[2].toObject().value("key").toString().toStdString(),
               entryKeyPath(entries[3]));
 
-    const Result plain = run({"programs", "list", "--filter", "SMALL"});
+    const CommandResult plain = run({"programs", "list", "--filter", "SMALL"});
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.toStdString(), "small tool\n    key        " + entryKeyPath(entries[2]) +
                                                "\nSmall Tool\n    key        " +
@@ -103,7 +85,7 @@ TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
 
 TEST_F(ProgramsCommand, RemovesTheNamedEntryAndNamesTheBackup)
 {
-    const Result result = run({"--json", "programs", "remove", "big", "--yes"});
+    const CommandResult result = run({"--json", "programs", "remove", "big", "--yes"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
     EXPECT_EQ(object.value("key").toString().toStdString(), entryKeyPath(entries[0]));
@@ -113,10 +95,10 @@ TEST_F(ProgramsCommand, RemovesTheNamedEntryAndNamesTheBackup)
     EXPECT_FALSE(exists(entries[0]));
 
     // A full key path (short hive name, any case) names one of two entries of one key name.
-    const Result twin = run({"programs", "remove",
-                             "hkcu\\SOFTWARE\\Microsoft\\Windows\\"
-                             "CurrentVersion\\Uninstall\\twin",
-                             "--yes"});
+    const CommandResult twin = run({"programs", "remove",
+                                    "hkcu\\SOFTWARE\\Microsoft\\Windows\\"
+                                    "CurrentVersion\\Uninstall\\twin",
+                                    "--yes"});
     ASSERT_EQ(twin.status, 0) << twin.err.toStdString();
     EXPECT_TRUE(twin.out.startsWith("Removed " + QString::fromStdString(entryKeyPath(entries[3]))))
             << twin.out.toStdString();
@@ -144,7 +126,7 @@ TEST_F(ProgramsCommand, RefusesWhatIsNotClearlyAsked)
             {{"programs", "purge"}, 2, "unknown programs action"},
     };
     for (const Case &testCase : cases) {
-        const Result result = run(testCase.arguments);
+        const CommandResult result = run(testCase.arguments);
         EXPECT_EQ(result.status, testCase.status) << testCase.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains(testCase.message)) << result.err.toStdString();
     }
