@@ -5,13 +5,13 @@
 
 #include <NimbraCommand.h>
 #include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,22 +22,11 @@ class CheckCommand : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dataHome.isValid());
-        m_oldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         m_prefix.writeFile("windows/notepad.exe");
         m_prefix.writeFile("Program Files/App Dir/app.exe");
         m_prefix.writeTopFile("user.reg", userRegistryFile("\n[Software\\\\Microsoft\\\\Windows\\\\"
                                                            "CurrentVersion\\\\Run]\n"
                                                            "\"Tool\"=\"c:\\\\tool.exe /min\"\n"));
-    }
-
-    void TearDown() override
-    {
-        if (m_oldDataHome.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_oldDataHome);
     }
 
     CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
@@ -47,8 +36,7 @@ protected:
         return QJsonDocument::fromJson(result.out.toUtf8()).object();
     }
 
-    QTemporaryDir m_dataHome;
-    QByteArray m_oldDataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };
 

@@ -1,7 +1,7 @@
 #include <CommandLine.h>
 
 #include <NimbraCommand.h>
-#include <ScopedHostVariable.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <reference_checks/SizeText.h>
@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -94,8 +93,7 @@ protected:
     }
 
     TestPrefix m_prefix;
-    QTemporaryDir m_data;
-    ScopedHostVariable m_dataHome{"XDG_DATA_HOME", m_data.path().toStdString()};
+    TemporaryDataHome m_data;
 };
 
 TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)

@@ -2,13 +2,13 @@
 
 #include <CommandLine.h>
 #include <NimbraCommand.h>
+#include <TemporaryDataHome.h>
 
 #include <reference_checks/RegistryKey.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -22,14 +22,11 @@ class RegistryCleanerCommand : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_data.isValid());
-        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
         m_prefix.machineKey("Software\\A");
         m_prefix.machineKey("Software\\B");
         m_prefix.machineKey("Software\\Classes\\EmptyClass");
         m_prefix.install();
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 
     CommandResult run(const QStringList &arguments) const
     {
@@ -41,7 +38,7 @@ protected:
         return RegistryKey(path).status() == RegistryKey::NoError;
     }
 
-    QTemporaryDir m_data;
+    TemporaryDataHome m_data;
     RegistryTestPrefix m_prefix;
 };
 

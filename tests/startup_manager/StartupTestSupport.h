@@ -1,6 +1,7 @@
 #pragma once
 
 #include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <platform/FileSystem.h>
@@ -9,7 +10,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -41,9 +41,6 @@ public:
 
     StartupPrefix()
     {
-        if (!m_dataHome.isValid())
-            throw std::runtime_error("cannot make a temporary folder");
-        ::setenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit().constData(), 1);
         writeMachine("");
         writeUser("");
         m_prefix.install();
@@ -99,6 +96,6 @@ public:
     }
 
 private:
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };

@@ -4,6 +4,7 @@
 
 #include <CommandLine.h>
 #include <NimbraCommand.h>
+#include <TemporaryDataHome.h>
 
 #include <reference_checks/RegistryKey.h>
 
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,7 @@ const std::vector<UninstallEntry> entries = {
 class ProgramsCommand : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dataHome.isValid());
-        ::setenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit().constData(), 1);
-        writeUninstallEntries(m_prefix, entries);
-    }
+    void SetUp() override { writeUninstallEntries(m_prefix, entries); }
 
     CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
 
@@ -52,7 +47,7 @@ protected:
                RegistryKey::NoError;
     }
 
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };
 

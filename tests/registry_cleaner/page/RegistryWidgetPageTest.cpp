@@ -4,6 +4,7 @@
 #include "RegistryWidgetPage.h"
 #include "RegDetailDialog.h"
 #include "RegistryFiles.h"
+#include "TemporaryDataHome.h"
 #include "TestPrefix.h"
 
 #include <reference_checks/RegistryKey.h>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -71,7 +71,6 @@ class RegistryWidgetPageTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -104,7 +103,7 @@ private:
     QString label(const char *name) const { return m_page->findChild<QLabel *>(name)->text(); }
     int rowCount() const;
 
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome; // backups of the fixes go to a folder of the test's own
     std::unique_ptr<TestPrefix> m_prefix;
     std::unique_ptr<QWidget> m_window;
     RegistryWidgetPage *m_page = nullptr;
@@ -112,13 +111,6 @@ private:
     bool m_answer = true;
     QStringList m_notices;
 };
-
-void RegistryWidgetPageTest::initTestCase()
-{
-    // Backups of the fixes go to a folder of the test's own.
-    QVERIFY(m_dataHome.isValid());
-    qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
-}
 
 void RegistryWidgetPageTest::init()
 {
