@@ -1,5 +1,6 @@
 #include <CommandLine.h>
 
+#include <HostFiles.h>
 #include <NimbraCommand.h>
 #include <TemporaryDataHome.h>
 #include <TestPrefix.h>
@@ -65,12 +66,6 @@ protected:
     {
         return QStringLiteral("C:\\USERS\\%1\\TEMP\\")
                 .arg(QString::fromStdString(m_prefix.userName()).toUpper());
-    }
-
-    static void writeHostFile(const std::string &path, const std::string &content)
-    {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << content;
     }
 
     // Everything the items would remove is still there.

@@ -47,14 +47,6 @@ protected:
         return runNimbra(prefix, arguments);
     }
 
-    static std::string topFile(const TestPrefix &prefix, const std::string &name)
-    {
-        std::ifstream in(prefix.path() + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     QString file(const QString &name) const { return m_files.filePath(name); }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
@@ -161,7 +153,7 @@ TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
 {
     TestPrefix prefix;
     prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
-    const std::string before = topFile(prefix, "user.reg");
+    const std::string before = prefix.readTopFile("user.reg");
     const std::pair<QByteArray, QString> files[] = {
             {"Windows Registry Editor Version 5.00\r\n\r\n"
              "[HKEY_CURRENT_USER\\Software\\Q]\r\n"
@@ -183,7 +175,7 @@ TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
         EXPECT_TRUE(result.err.startsWith("nimbra: " + file("bad.reg") + words))
                 << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("nothing was changed"));
-        EXPECT_EQ(topFile(prefix, "user.reg"), before);
+        EXPECT_EQ(prefix.readTopFile("user.reg"), before);
     }
     const CommandResult missing = run(prefix, {"registry", "import", file("missing.reg")});
     EXPECT_EQ(missing.status, 1);
@@ -234,7 +226,7 @@ TEST_F(RegistryCommand, SetsAndDeletesValuesAndKeys)
     }
     ASSERT_EQ(run(prefix, {"registry", "delete", q}).status, 0);
     EXPECT_EQ(run(prefix, {"registry", "query", q}).status, 1);
-    EXPECT_EQ(topFile(prefix, "user.reg").find("Software\\\\Q"), std::string::npos);
+    EXPECT_EQ(prefix.readTopFile("user.reg").find("Software\\\\Q"), std::string::npos);
 }
 
 TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
@@ -242,7 +234,7 @@ TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
     TestPrefix prefix;
     prefix.writeTopFile("system.reg", "not a registry file\n");
     prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
-    const std::string before = topFile(prefix, "user.reg");
+    const std::string before = prefix.readTopFile("user.reg");
     writeFile(file("ok.reg"), "Windows Registry Editor Version 5.00\r\n\r\n"
                               "[HKEY_CURRENT_USER\\Software\\Q]\r\n\"dw\"=-\r\n");
     const QStringList writes[] = {
@@ -257,7 +249,7 @@ TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
         EXPECT_TRUE(result.err.contains("cannot change the registry")) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("system.reg")) << result.err.toStdString();
     }
-    EXPECT_EQ(topFile(prefix, "user.reg"), before);
+    EXPECT_EQ(prefix.readTopFile("user.reg"), before);
     // Reading goes on.
     EXPECT_EQ(run(prefix, {"registry", "query", "HKCU\\Software\\Q\\Sub\\Deep"}).status, 0);
 }

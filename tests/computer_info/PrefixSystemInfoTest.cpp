@@ -1,6 +1,7 @@
 #include "PrefixSystemInfo.h"
 #include "PrefixRegistry.h"
 
+#include "HostFiles.h"
 #include "RegistryFiles.h"
 #include "TestPrefix.h"
 
@@ -43,14 +44,6 @@ WindowsVersion versionOf(const TestPrefix &prefix)
 {
     const std::unique_ptr<Registry> registry = openPrefixRegistry(prefix.path());
     return prefixWindowsVersion(*registry);
-}
-
-std::string fileText(const char *path)
-{
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 TEST(PrefixWindowsVersion, FreshPrefixReportsWindows7ServicePack1)
@@ -180,7 +173,7 @@ protected:
 
 TEST_F(HostFacts, ProcessorBrandIsTheModelNameOfCpuinfo)
 {
-    const std::string cpuinfo = fileText("/proc/cpuinfo");
+    const std::string cpuinfo = readHostFile("/proc/cpuinfo");
     const std::size_t line = cpuinfo.find("model name");
     if (line == std::string::npos)
         GTEST_SKIP() << "this processor's cpuinfo has no model name";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <HostFiles.h>
 #include <RegistryFiles.h>
 #include <TemporaryFolder.h>
 
@@ -50,11 +51,7 @@ public:
     std::string write(std::string_view name, std::string_view content) const
     {
         const std::filesystem::path file = std::filesystem::path(m_path) / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + file.string());
+        writeHostFile(file, content);
         return file.string();
     }
 

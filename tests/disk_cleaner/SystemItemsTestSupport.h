@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostFiles.h"
 #include "ScopedHostVariable.h"
 #include "TemporaryFolder.h"
 #include "TestPrefix.h"
@@ -20,17 +21,9 @@
 namespace systemitems {
 
 using ::TemporaryFolder;
+using ::writeHostFile;
 
 using ::ScopedHostVariable;
-
-inline void writeHostFile(const std::filesystem::path &file, std::string_view content)
-{
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
 
 // A deleted entry in a freedesktop.org trash folder: its info file and, when given, its data.
 inline void trashFile(const std::filesystem::path &trash, const std::string &name,

@@ -6,6 +6,7 @@
 #include "PrefixRegistry.h"
 #include "PrefixShellFolders.h"
 
+#include <HostFiles.h>
 #include <WinePrefixCopy.h>
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
@@ -35,14 +36,6 @@ for (var i = 0; i < ids.length; i++) {
     WScript.Echo(ids[i] + "=" + (folder ? folder.Self.Path : ""));
 }
 )js";
-
-std::string readText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // "name=value" lines, with Windows line ends, as a map.
 std::map<std::string, std::string> assignments(const std::string &text)
@@ -120,7 +113,8 @@ protected:
 
 TEST_F(WinePrefixInterop, EnvironmentMatchesWhatCmdPrints)
 {
-    const std::map<std::string, std::string> printed = assignments(readText(s_folder + "/set.txt"));
+    const std::map<std::string, std::string> printed =
+            assignments(readHostFile(s_folder + "/set.txt"));
     ASSERT_FALSE(printed.empty());
     for (const char *name : {"USERPROFILE",
                              "APPDATA",
@@ -168,7 +162,7 @@ TEST_F(WinePrefixInterop, EnvironmentMatchesWhatCmdPrints)
 TEST_F(WinePrefixInterop, SpecialFoldersMatchWhatTheShellReports)
 {
     const std::map<std::string, std::string> reported =
-            assignments(readText(s_folder + "/folders.txt"));
+            assignments(readHostFile(s_folder + "/folders.txt"));
     for (const int id : askedFolders) {
         const auto found = reported.find(std::to_string(id));
         ASSERT_NE(found, reported.end()) << "CSIDL " << id << " is missing from Wine's answer";

@@ -1,5 +1,6 @@
 #include "PrefixRecycleBin.h"
 
+#include "HostFiles.h"
 #include "ScopedEffectiveUser.h"
 #include "ScopedHostVariable.h"
 #include "TemporaryFolder.h"
@@ -33,21 +34,6 @@ using platform::TrashEnvironment;
 
 namespace {
 
-void writeFile(const fs::path &file, std::string_view content)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
-
-std::string readFile(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The folder the test bins count as the machine's own: items deleted from it are theirs.
 const std::string ownFolder = "/home/ann";
 
@@ -55,9 +41,9 @@ const std::string ownFolder = "/home/ann";
 void writeInfo(const fs::path &trash, const std::string &name,
                const std::string &originalFolder = ownFolder)
 {
-    writeFile(trash / "info" / (name + ".trashinfo"),
-              "[Trash Info]\nPath=" + originalFolder + "/" + name +
-                      "\nDeletionDate=2026-12-11T07:55:58\n");
+    writeHostFile(trash / "info" / (name + ".trashinfo"),
+                  "[Trash Info]\nPath=" + originalFolder + "/" + name +
+                          "\nDeletionDate=2026-12-11T07:55:58\n");
 }
 
 // The process's trash environment, with ownFolder as the machine's folder.
@@ -72,7 +58,7 @@ TrashEnvironment ownEnvironment()
 void trashFile(const fs::path &trash, const std::string &name, std::string_view content)
 {
     writeInfo(trash, name);
-    writeFile(trash / "files" / name, content);
+    writeHostFile(trash / "files" / name, content);
 }
 
 // Every entry below a folder, links as links: "dir/", "file=content", "link -> target".
@@ -87,7 +73,7 @@ std::set<std::string> treeOf(const fs::path &root)
         else if (it->is_directory())
             tree.insert(relative + "/");
         else
-            tree.insert(relative + "=" + readFile(it->path()));
+            tree.insert(relative + "=" + readHostFile(it->path()));
     }
     return tree;
 }
@@ -176,7 +162,7 @@ class RecycleBinCountingTest :
 TEST_P(RecycleBinCountingTest, QueryCountsItemsAndBytes)
 {
     // The user's own folder, reachable through links from the trash, must never be counted.
-    writeFile(m_outside.path() / "big.bin", std::string(100, 'o'));
+    writeHostFile(m_outside.path() / "big.bin", std::string(100, 'o'));
     fs::create_directories(homeTrash() / "files");
     fs::create_directories(homeTrash() / "info");
     GetParam().build(homeTrash(), m_outside.path());
@@ -211,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                           CountingRow{"nestedFolderIsOneItemWithItsWholeSize",
                                       [](const fs::path &trash, const fs::path &) {
                                           writeInfo(trash, "dir");
-                                          writeFile(trash / "files/dir/x", "abc");
-                                          writeFile(trash / "files/dir/sub/y", "abcd");
-                                          writeFile(trash / "files/dir/sub/deeper/z", "abcde");
+                                          writeHostFile(trash / "files/dir/x", "abc");
+                                          writeHostFile(trash / "files/dir/sub/y", "abcd");
+                                          writeHostFile(trash / "files/dir/sub/deeper/z", "abcde");
                                       },
                                       1, 12},
                           CountingRow{"linkToOutsideFolderIsOneEmptyItem",
@@ -226,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                           CountingRow{"linkInsideFolderIsNotFollowed",
                                       [](const fs::path &trash, const fs::path &outside) {
                                           writeInfo(trash, "dir");
-                                          writeFile(trash / "files/dir/own", "abcdef");
+                                          writeHostFile(trash / "files/dir/own", "abcdef");
                                           fs::create_directory_symlink(outside,
                                                                        trash / "files/dir/home");
                                           fs::create_symlink(outside / "big.bin",
@@ -235,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       1, 6},
                           CountingRow{"dataWithoutInfoIsNoItem",
                                       [](const fs::path &trash, const fs::path &) {
-                                          writeFile(trash / "files" / "orphan",
-                                                    std::string(50, 'x'));
+                                          writeHostFile(trash / "files" / "orphan",
+                                                        std::string(50, 'x'));
                                       },
                                       0, 0},
                           CountingRow{"infoWithoutDataIsNoItem",
@@ -247,22 +233,22 @@ INSTANTIATE_TEST_SUITE_P(
                           CountingRow{"infoThatIsAFolderIsNoItem",
                                       [](const fs::path &trash, const fs::path &) {
                                           fs::create_directories(trash / "info" / "x.trashinfo");
-                                          writeFile(trash / "files" / "x", "abc");
+                                          writeHostFile(trash / "files" / "x", "abc");
                                       },
                                       0, 0},
                           // Only what was deleted from the machine's folder is the bin's.
                           CountingRow{"entriesFromElsewhereAreNoItems",
                                       [](const fs::path &trash, const fs::path &) {
                                           writeInfo(trash, "mine.txt", "/home/anna");
-                                          writeFile(trash / "files" / "mine.txt", "abc");
+                                          writeHostFile(trash / "files" / "mine.txt", "abc");
                                           writeInfo(trash, "up.txt", ownFolder + "/../bob");
-                                          writeFile(trash / "files" / "up.txt", "abc");
-                                          writeFile(trash / "info" / "relative.trashinfo",
-                                                    "[Trash Info]\nPath=ann/relative\n");
-                                          writeFile(trash / "files" / "relative", "abc");
-                                          writeFile(trash / "info" / "nopath.trashinfo",
-                                                    "[Trash Info]\n");
-                                          writeFile(trash / "files" / "nopath", "abc");
+                                          writeHostFile(trash / "files" / "up.txt", "abc");
+                                          writeHostFile(trash / "info" / "relative.trashinfo",
+                                                        "[Trash Info]\nPath=ann/relative\n");
+                                          writeHostFile(trash / "files" / "relative", "abc");
+                                          writeHostFile(trash / "info" / "nopath.trashinfo",
+                                                        "[Trash Info]\n");
+                                          writeHostFile(trash / "files" / "nopath", "abc");
                                           trashFile(trash, "ours.txt", "12345");
                                       },
                                       1, 5},
@@ -270,18 +256,19 @@ INSTANTIATE_TEST_SUITE_P(
                           // itself.
                           CountingRow{"dotNamesAreNoItems",
                                       [](const fs::path &trash, const fs::path &) {
-                                          writeFile(trash / "info" / "..trashinfo",
-                                                    "[Trash Info]\nPath=" + ownFolder + "/.\n");
-                                          writeFile(trash / "info" / "...trashinfo",
-                                                    "[Trash Info]\nPath=" + ownFolder + "/..\n");
-                                          writeFile(trash / "files" / "kept.txt", "abcdef");
+                                          writeHostFile(trash / "info" / "..trashinfo",
+                                                        "[Trash Info]\nPath=" + ownFolder + "/.\n");
+                                          writeHostFile(trash / "info" / "...trashinfo",
+                                                        "[Trash Info]\nPath=" + ownFolder +
+                                                                "/..\n");
+                                          writeHostFile(trash / "files" / "kept.txt", "abcdef");
                                       },
                                       0, 0},
                           CountingRow{"otherFilesInInfoAreNoItems",
                                       [](const fs::path &trash, const fs::path &) {
-                                          writeFile(trash / "info" / ".trashinfo", "");
-                                          writeFile(trash / "info" / "notes.txt", "");
-                                          writeFile(trash / "files" / "notes.txt", "abc");
+                                          writeHostFile(trash / "info" / ".trashinfo", "");
+                                          writeHostFile(trash / "info" / "notes.txt", "");
+                                          writeHostFile(trash / "files" / "notes.txt", "abc");
                                       },
                                       0, 0},
                           CountingRow{"largeFileKeepsItsSixtyFourBitSize",
@@ -402,7 +389,7 @@ protected:
         }
         if (!rootFirst)
             table += root;
-        writeFile(m_environment.mountTable, table);
+        writeHostFile(m_environment.mountTable, table);
     }
 
     std::string uid() const { return std::to_string(m_environment.userId); }
@@ -567,19 +554,19 @@ TEST_F(MountTrashTest, TrashFoldersOfAnotherOwnerAreNotTheUsers)
 
 TEST_F(MountTrashTest, EmptyRemovesEveryItemAndNothingElse)
 {
-    writeFile(m_outside.path() / "notes.txt", "keep me");
-    writeFile(m_outside.path() / "docs/letter.txt", "dear");
+    writeHostFile(m_outside.path() / "notes.txt", "keep me");
+    writeHostFile(m_outside.path() / "docs/letter.txt", "dear");
     const std::set<std::string> outsideBefore = treeOf(m_outside.path());
 
     trashFile(homeTrash(), "a.txt", "0123456789");
     writeInfo(homeTrash(), "dir");
-    writeFile(homeTrash() / "files/dir/x", "abc");
-    writeFile(homeTrash() / "files/dir/sub/y", "abcd");
+    writeHostFile(homeTrash() / "files/dir/x", "abc");
+    writeHostFile(homeTrash() / "files/dir/sub/y", "abcd");
     fs::create_directory_symlink(m_outside.path(), homeTrash() / "files/dir/sub/home");
     fs::create_symlink(m_outside.path() / "notes.txt", homeTrash() / "files/dir/notes");
     writeInfo(homeTrash(), "home");
     fs::create_directory_symlink(m_outside.path(), homeTrash() / "files/home");
-    writeFile(homeTrash() / "files/orphan", "left by a restore");
+    writeHostFile(homeTrash() / "files/orphan", "left by a restore");
     writeInfo(homeTrash(), "pending");
     trashFile(m_volume / (".Trash-" + uid()), "v.txt", std::string(100, 'v'));
 
@@ -594,7 +581,8 @@ TEST_F(MountTrashTest, EmptyRemovesEveryItemAndNothingElse)
                       "files/",
                       "files/orphan=left by a restore",
                       "info/",
-                      "info/pending.trashinfo=" + readFile(homeTrash() / "info/pending.trashinfo"),
+                      "info/pending.trashinfo=" +
+                              readHostFile(homeTrash() / "info/pending.trashinfo"),
               }));
     EXPECT_EQ(treeOf(m_volume / (".Trash-" + uid())), (std::set<std::string>{"files/", "info/"}));
     EXPECT_EQ(bin().query(u"C:\\")->size.items, 0u);
@@ -622,11 +610,11 @@ class SizeCacheTest :
 TEST_P(SizeCacheTest, EmptyDropsTheLinesOfRemovedFolders)
 {
     writeInfo(homeTrash(), "dir");
-    writeFile(homeTrash() / "files/dir/x", "abc");
+    writeHostFile(homeTrash() / "files/dir/x", "abc");
     writeInfo(homeTrash(), "my dir");
-    writeFile(homeTrash() / "files/my dir/x", "abc");
-    writeFile(homeTrash() / "files/kept/x", "abc"); // no info: no item, stays
-    writeFile(homeTrash() / "directorysizes", GetParam().before);
+    writeHostFile(homeTrash() / "files/my dir/x", "abc");
+    writeHostFile(homeTrash() / "files/kept/x", "abc"); // no info: no item, stays
+    writeHostFile(homeTrash() / "directorysizes", GetParam().before);
 
     const auto emptied = recycleBin({driveC()}).empty();
 
@@ -634,7 +622,7 @@ TEST_P(SizeCacheTest, EmptyDropsTheLinesOfRemovedFolders)
     EXPECT_EQ(emptied.itemsRemoved, 2u);
     const fs::path cache = homeTrash() / "directorysizes";
     if (GetParam().after) {
-        EXPECT_EQ(readFile(cache), *GetParam().after);
+        EXPECT_EQ(readHostFile(cache), *GetParam().after);
     } else {
         EXPECT_FALSE(fs::exists(fs::symlink_status(cache)));
     }
@@ -666,8 +654,8 @@ TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
     fs::create_directories(root.path() / "drive");
     trashFile(trash, "gone.txt", "0123456789");
     writeInfo(trash, "stuck");
-    writeFile(trash / "files/stuck/a.txt", "abcde");
-    writeFile(locked / "b.txt", "abcdefg");
+    writeHostFile(trash / "files/stuck/a.txt", "abcde");
+    writeHostFile(locked / "b.txt", "abcdefg");
 
     // The folder "locked" forbids removing what it holds: as root, by running as another user
     // who owns everything else; otherwise by taking away the write permission.
@@ -714,7 +702,7 @@ TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
                       "files/stuck/locked/",
                       "files/stuck/locked/b.txt=abcdefg",
                       "info/",
-                      "info/stuck.trashinfo=" + readFile(trash / "info/stuck.trashinfo"),
+                      "info/stuck.trashinfo=" + readHostFile(trash / "info/stuck.trashinfo"),
               }));
 }
 
@@ -724,7 +712,7 @@ TEST_F(PrefixRecycleBinTest, OpensOnThePrefixMachine)
     fs::remove(fs::path(m_prefix.path()) / "dosdevices" / "z:");
     m_prefix.install();
     writeInfo(homeTrash(), "a.txt", m_prefix.path() + "/drive_c");
-    writeFile(homeTrash() / "files" / "a.txt", "0123456789");
+    writeHostFile(homeTrash() / "files" / "a.txt", "0123456789");
     trashFile(homeTrash(), "users.txt", "the user's own");
 
     const auto bin = platform::openPrefixRecycleBin(platform::Machine::current().fileSystem(),
@@ -747,9 +735,10 @@ TEST_F(PrefixRecycleBinTest, EmptyingLeavesWhatIsNotTheMachines)
 {
     trashFile(homeTrash(), "ours.txt", "abc");
     writeInfo(homeTrash(), "theirs.txt", "/srv/shared");
-    writeFile(homeTrash() / "files" / "theirs.txt", "abcd");
-    writeFile(homeTrash() / "info" / "...trashinfo", "[Trash Info]\nPath=" + ownFolder + "/..\n");
-    writeFile(homeTrash() / "files" / "kept" / "a.txt", "abcde");
+    writeHostFile(homeTrash() / "files" / "theirs.txt", "abcd");
+    writeHostFile(homeTrash() / "info" / "...trashinfo",
+                  "[Trash Info]\nPath=" + ownFolder + "/..\n");
+    writeHostFile(homeTrash() / "files" / "kept" / "a.txt", "abcde");
 
     const auto emptied = recycleBin({driveC()}).empty();
 

@@ -2,6 +2,7 @@
 #include "WineRegistryText.h"
 
 #include <FakeWineServer.h>
+#include <HostFiles.h>
 #include <RegistryFiles.h>
 #include <TemporaryFolder.h>
 #include <TestPrefix.h>
@@ -68,14 +69,6 @@ const std::string userFile =
 const std::string defaultUserFile =
         defaultUserRegistryHeader +
         "\n[Software\\\\DefaultOnly] 1700000000\n#time=1da1b2c3d4e5f60\n\"d\"=\"1\"\n";
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Replaces a file the way Wine does: a new file renamed over the old one.
 void replaceFile(const std::string &path, const std::string &text)
@@ -273,8 +266,8 @@ TEST_F(PrefixRegistryTest, linksAreFollowedWhenAPathLeadsThroughThem)
 
 TEST_F(PrefixRegistryTest, nothingIsDeletedThroughALink)
 {
-    const std::string machineBefore = readFile(topFile("system.reg"));
-    const std::string userBefore = readFile(topFile("user.reg"));
+    const std::string machineBefore = readHostFile(topFile("system.reg"));
+    const std::string userBefore = readHostFile(topFile("user.reg"));
     auto software = open(RegistryHive::LocalMachine, u"Software");
     EXPECT_EQ(software->deleteKey(u"ToUser\\Inner"), RegistryStatus::AccessDenied);
     EXPECT_EQ(software->deleteKey(u"Wow6432Node\\Classes"), RegistryStatus::AccessDenied);
@@ -282,8 +275,8 @@ TEST_F(PrefixRegistryTest, nothingIsDeletedThroughALink)
     auto inner = open(RegistryHive::LocalMachine, u"Software\\ToUser\\Inner");
     EXPECT_EQ(inner->deleteValue(u"x"), RegistryStatus::AccessDenied);
     EXPECT_EQ(inner->deleteKey(u""), RegistryStatus::AccessDenied);
-    EXPECT_EQ(readFile(topFile("system.reg")), machineBefore);
-    EXPECT_EQ(readFile(topFile("user.reg")), userBefore);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineBefore);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userBefore);
     // The same key, reached by its own path, can go.
     EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target")->deleteKey(u"Inner"),
               RegistryStatus::Success);
@@ -296,7 +289,7 @@ TEST_F(PrefixRegistryTest, aChangeRewritesOnlyTheChangedKeyWithTheCurrentTime)
               RegistryStatus::Success);
     const std::time_t after = std::time(nullptr);
 
-    const std::string written = readFile(topFile("system.reg"));
+    const std::string written = readHostFile(topFile("system.reg"));
     const std::string keyLine = "[Software\\\\Wine\\\\Drives] ";
     const std::size_t start = machineFile.find(keyLine);
     const std::size_t end = machineFile.find("\n\n", start);
@@ -321,7 +314,7 @@ TEST_F(PrefixRegistryTest, aChangeRewritesOnlyTheChangedKeyWithTheCurrentTime)
     EXPECT_EQ(second, "\"e:\"=\"hd\"");
     EXPECT_FALSE(block >> third);
     // Nothing else in the prefix changed, and no temporary file is left.
-    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
                                         "userdef.reg"}));
@@ -352,7 +345,7 @@ TEST_F(PrefixRegistryTest, aWriteKeepsWhatSomeoneElseChanged)
     ASSERT_EQ(drives->setString(u"e:", u"hd"), RegistryStatus::Success);
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Other", u"o"), u"1");
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"e:"), u"hd");
-    EXPECT_NE(readFile(topFile("system.reg")).find("[Software\\\\Other] 1700000000\n"),
+    EXPECT_NE(readHostFile(topFile("system.reg")).find("[Software\\\\Other] 1700000000\n"),
               std::string::npos);
 }
 
@@ -386,7 +379,7 @@ TEST_F(PrefixRegistryTest, aWriteCutShortLeavesTheOldFileWhole)
         const FileSizeLimit limit(machineFile.size() / 2);
         EXPECT_EQ(drives->setString(u"e:", u"hd"), RegistryStatus::RegistryIoFailed);
     }
-    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
                                         "userdef.reg"}));
@@ -449,8 +442,8 @@ TEST_P(ServerGuardTest, theRegistryIsReadOnlyWhileAServerRuns)
         EXPECT_EQ(refused.writability.detail, std::to_string(server.pid()));
         // Reading goes on.
         EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"d:"), u"cdrom");
-        EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
-        EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+        EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+        EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     }
     // The lock file stays when the server exits; only its lock goes.
     EXPECT_TRUE(fs::exists(serverFolder() + "/lock"));
@@ -490,7 +483,7 @@ TEST_P(DamagedFileTest, makesItsHiveEmptyAndReadOnlyAndIsNeverRewritten)
     std::unique_ptr<RegistryKey> created;
     EXPECT_EQ(m_registry->create(RegistryHive::LocalMachine, u"Software\\New", created),
               RegistryStatus::AccessDenied);
-    EXPECT_EQ(readFile(topFile("system.reg")), GetParam().content);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), GetParam().content);
     // The other files stay usable.
     EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target\\Inner")->setString(u"y", u"2"),
               RegistryStatus::Success);
@@ -519,7 +512,7 @@ TEST_F(PrefixRegistryTest, aRegistryFileThatIsALinkIsReadButNeverReplaced)
     EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target\\Inner")->setString(u"y", u"2"),
               RegistryStatus::AccessDenied);
     EXPECT_TRUE(fs::is_symlink(topFile("user.reg")));
-    EXPECT_EQ(readFile(elsewhere), userFile);
+    EXPECT_EQ(readHostFile(elsewhere), userFile);
 }
 
 TEST_F(PrefixRegistryTest, aMissingFileIsAnEmptyHiveWrittenWithWinesHeader)
@@ -529,7 +522,7 @@ TEST_F(PrefixRegistryTest, aMissingFileIsAnEmptyHiveWrittenWithWinesHeader)
     std::unique_ptr<RegistryKey> created;
     ASSERT_EQ(m_registry->create(RegistryHive::Users, u".Default\\Software", created),
               RegistryStatus::Success);
-    const std::string written = readFile(topFile("userdef.reg"));
+    const std::string written = readHostFile(topFile("userdef.reg"));
     EXPECT_EQ(written.substr(0, defaultUserRegistryHeader.size() + 12),
               defaultUserRegistryHeader + "\n[Software] ");
     struct stat info = {};
@@ -636,9 +629,9 @@ TEST_P(RefusedBatchTest, leavesEveryFileAsItWas)
     const RegistryBatchResult result = m_registry->apply(batch);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(result.failedChange, std::optional<std::size_t>(2));
-    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
-    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
-    EXPECT_EQ(readFile(topFile("userdef.reg")), defaultUserFile);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readHostFile(topFile("userdef.reg")), defaultUserFile);
     // The store reads what is on disk, not what the batch had begun.
     EXPECT_EQ(openStatus(RegistryHive::LocalMachine, u"Software\\Vendor"),
               RegistryStatus::FileNotFound);
@@ -712,8 +705,8 @@ TEST_F(PrefixRegistryTest, aBatchCutShortLeavesEveryFileWhole)
         const FileSizeLimit limit(machineFile.size() + 64);
         EXPECT_EQ(m_registry->apply(batch).status, RegistryStatus::RegistryIoFailed);
     }
-    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
-    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
                                         "userdef.reg"}));

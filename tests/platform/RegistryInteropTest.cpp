@@ -2,6 +2,7 @@
 #include "WineRegistryFile.h"
 #include "WineRegistryText.h"
 
+#include <HostFiles.h>
 #include <WinePrefixCopy.h>
 #include <platform/Registry.h>
 #include <platform/Text.h>
@@ -25,14 +26,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A copy of the prefix wineboot made (see WinePrefixCopy), when the test run made one, with Wine's
 // own commands run in it.
@@ -84,7 +77,7 @@ public:
         const std::string output = wine("wine reg export '" + key + "' '" + file + "' /y", &status);
         EXPECT_EQ(status, 0) << output;
         wine("wineserver -w");
-        const std::string bytes = readFile(file);
+        const std::string bytes = readHostFile(file);
         fs::remove(file);
         std::u16string units;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) // after the byte order mark
@@ -131,7 +124,7 @@ TEST_F(RegistryInteropTest, filesWineWroteAreReadAndWrittenBackByteForByte)
 {
     for (const char *name : {"system.reg", "user.reg", "userdef.reg"}) {
         SCOPED_TRACE(name);
-        const std::string original = readFile(m_copy.file(name));
+        const std::string original = readHostFile(m_copy.file(name));
         WineRegistryFile file;
         ASSERT_TRUE(file.load(original, 0));
         // Every value, decoded and encoded again, gives the line Wine wrote for it.
@@ -265,7 +258,7 @@ TEST_F(RegistryInteropTest, whatWineWritesIsReadHere)
     EXPECT_EQ(valueOf(u"Number"), (RegistryValue{RegDword, {0xff, 0xff, 0xff, 0xff}}));
     EXPECT_EQ(valueOf(u"Quote"), registryString(u"say \"hi\" \\\\ [x]"));
     // The file Wine wrote is written back unchanged.
-    const std::string written = readFile(m_copy.file("user.reg"));
+    const std::string written = readHostFile(m_copy.file("user.reg"));
     WineRegistryFile file;
     ASSERT_TRUE(file.load(written, 0));
     EXPECT_EQ(file.save(), written);
@@ -281,7 +274,7 @@ TEST_F(RegistryInteropTest, theRegistryIsReadOnlyWhileWinesServerRuns)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return registry->writability().writable() == writable;
     };
-    const std::string before = readFile(m_copy.file("user.reg"));
+    const std::string before = readHostFile(m_copy.file("user.reg"));
     // The server keeps what it inherits open, so it gets no pipe of ours.
     m_copy.wine("wineserver -p30 >/dev/null");
     ASSERT_TRUE(waitFor(false));
@@ -289,7 +282,7 @@ TEST_F(RegistryInteropTest, theRegistryIsReadOnlyWhileWinesServerRuns)
     std::unique_ptr<RegistryKey> key;
     EXPECT_EQ(registry->create(RegistryHive::CurrentUser, u"Software\\WhileRunning", key),
               RegistryStatus::AccessDenied);
-    EXPECT_EQ(readFile(m_copy.file("user.reg")), before);
+    EXPECT_EQ(readHostFile(m_copy.file("user.reg")), before);
 
     m_copy.wine("wineserver -k");
     m_copy.wine("wineserver -w");

@@ -4,6 +4,7 @@
 // program started through Programs receives.
 
 #include "WinePrefixCopy.h"
+#include <HostFiles.h>
 
 #include <platform/Machine.h>
 #include <platform/PathNames.h>
@@ -33,12 +34,6 @@ namespace {
 
 const std::string programs = NIMBRA_SHELL_PROGRAMS;
 
-std::string readText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // What RecordCommandLine.exe wrote: it names its file after itself, in the case it was started
 // with, so the file is looked for without regard to case and removed.
 std::string takeRecord(const std::string &folder)
@@ -49,7 +44,7 @@ std::string takeRecord(const std::string &folder)
         for (char &character : name)
             character = char(std::tolower((unsigned char)character));
         if (name == "record.txt") {
-            text = readText(entry.path().string());
+            text = readHostFile(entry.path().string());
             fs::remove(entry.path());
         }
     }
@@ -59,7 +54,7 @@ std::string takeRecord(const std::string &folder)
 std::vector<std::string> readLines(const std::string &path)
 {
     std::vector<std::string> lines;
-    std::istringstream stream(readText(path));
+    std::istringstream stream(readHostFile(path));
     std::string line;
     while (std::getline(stream, line))
         lines.push_back(line);

@@ -43,13 +43,7 @@ protected:
     {
         m_prefix.writeTopFile("user.reg", userRegistryFile(body));
     }
-    std::string topFile(const std::string &name) const
-    {
-        std::ifstream in(m_prefix.path() + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string topFile(const std::string &name) const { return m_prefix.readTopFile(name); }
 
     TestPrefix m_prefix;
 };

@@ -61,13 +61,7 @@ public:
     void reopen() const { m_prefix.install(); }
 
     // The bytes of a file at the top of the prefix.
-    std::string topFile(const std::string &name) const
-    {
-        std::ifstream in(m_prefix.path() + "/" + name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string topFile(const std::string &name) const { return m_prefix.readTopFile(name); }
 
     // The host path of a Windows path of the prefix, its folders made.
     static std::string hostFile(const QString &windowsPath)

@@ -1,4 +1,5 @@
 #include "TestPrefix.h"
+#include "HostFiles.h"
 #include "TemporaryFolder.h"
 
 #include <platform/Machine.h>
@@ -63,12 +64,7 @@ std::string TestPrefix::hostPath(std::string_view belowDriveC) const
 
 void TestPrefix::writeFile(std::string_view belowDriveC, std::string_view content) const
 {
-    const fs::path file = hostPath(belowDriveC);
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    writeHostFile(hostPath(belowDriveC), content);
 }
 
 void TestPrefix::writeSparseFile(std::string_view belowDriveC, std::uint64_t size) const
@@ -102,6 +98,11 @@ void TestPrefix::writeTopFile(std::string_view name, std::string_view content) c
 {
     std::ofstream out(fs::path(m_path) / name, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string TestPrefix::readTopFile(std::string_view name) const
+{
+    return readHostFile(fs::path(m_path) / name);
 }
 
 std::string TestPrefix::makeTopFolder(std::string_view name) const
