@@ -1,9 +1,9 @@
 #include <CommandLine.h>
 
-#include <HostFiles.h>
 #include <NimbraCommand.h>
 #include <TemporaryDataHome.h>
 #include <TestPrefix.h>
+#include <TrashEntries.h>
 
 #include <reference_checks/SizeText.h>
 
@@ -48,10 +48,7 @@ protected:
         m_prefix.writeFile(temp() + "/b.tmp", std::string(1024, 'b'));
         m_prefix.writeFile(temp() + "/keep/c.tmp", "c");
         // Deleted from inside the prefix, so it is the bin's.
-        writeHostFile(trash() + "/info/old.txt.trashinfo",
-                      "[Trash Info]\nPath=" + m_prefix.path() +
-                              "/drive_c/old.txt\nDeletionDate=2026-12-11T07:55:58\n");
-        writeHostFile(trash() + "/files/old.txt", "0123456789");
+        trashFile(trash(), "old.txt", "0123456789", m_prefix.path() + "/drive_c");
         m_prefix.writeFile(recent() + "/doc.lnk", "lnk");
     }
 

@@ -4,6 +4,7 @@
 #include "ScopedHostVariable.h"
 #include "TemporaryFolder.h"
 #include "TestPrefix.h"
+#include "TrashEntries.h"
 
 #include <platform/Text.h>
 
@@ -21,21 +22,10 @@
 namespace systemitems {
 
 using ::TemporaryFolder;
+using ::trashFile;
 using ::writeHostFile;
 
 using ::ScopedHostVariable;
-
-// A deleted entry in a freedesktop.org trash folder: its info file and, when given, its data.
-inline void trashFile(const std::filesystem::path &trash, const std::string &name,
-                      std::optional<std::string_view> content,
-                      const std::string &originalFolder = "/home/ann")
-{
-    writeHostFile(trash / "info" / (name + ".trashinfo"),
-                  "[Trash Info]\nPath=" + originalFolder + "/" + name +
-                          "\nDeletionDate=2026-12-11T07:55:58\n");
-    if (content)
-        writeHostFile(trash / "files" / name, *content);
-}
 
 // The path below drive_c ("users/ann/Temp") of a Windows path on drive C: ("C:\users\ann\Temp").
 inline std::string belowDriveC(std::u16string_view windowsPath)

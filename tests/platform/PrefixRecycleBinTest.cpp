@@ -5,6 +5,7 @@
 #include "ScopedHostVariable.h"
 #include "TemporaryFolder.h"
 #include "TestPrefix.h"
+#include "TrashEntries.h"
 
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
@@ -41,9 +42,7 @@ const std::string ownFolder = "/home/ann";
 void writeInfo(const fs::path &trash, const std::string &name,
                const std::string &originalFolder = ownFolder)
 {
-    writeHostFile(trash / "info" / (name + ".trashinfo"),
-                  "[Trash Info]\nPath=" + originalFolder + "/" + name +
-                          "\nDeletionDate=2026-12-11T07:55:58\n");
+    trashFile(trash, name, std::nullopt, originalFolder);
 }
 
 // The process's trash environment, with ownFolder as the machine's folder.
@@ -52,13 +51,6 @@ TrashEnvironment ownEnvironment()
     TrashEnvironment environment = TrashEnvironment::fromProcess();
     environment.ownFolders = {ownFolder};
     return environment;
-}
-
-// A trashed file with its info file.
-void trashFile(const fs::path &trash, const std::string &name, std::string_view content)
-{
-    writeInfo(trash, name);
-    writeHostFile(trash / "files" / name, content);
 }
 
 // Every entry below a folder, links as links: "dir/", "file=content", "link -> target".
