@@ -4,6 +4,7 @@
 #include <FakeWineServer.h>
 #include <HostFiles.h>
 #include <RegistryFiles.h>
+#include <RegistryListing.h>
 #include <TemporaryFolder.h>
 #include <TestPrefix.h>
 #include <platform/Registry.h>
@@ -87,24 +88,6 @@ std::vector<std::string> filesIn(const std::string &folder)
     for (const auto &entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::u16string> subkeysOf(const RegistryKey &key)
-{
-    std::vector<std::u16string> names;
-    std::u16string name;
-    for (std::uint32_t i = 0; key.subkeyName(i, name) == RegistryStatus::Success; ++i)
-        names.push_back(name);
-    return names;
-}
-
-std::vector<std::u16string> valueNamesOf(const RegistryKey &key)
-{
-    std::vector<std::u16string> names;
-    std::u16string name;
-    for (std::uint32_t i = 0; key.valueAt(i, name, nullptr) == RegistryStatus::Success; ++i)
-        names.push_back(name);
     return names;
 }
 
