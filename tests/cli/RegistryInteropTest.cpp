@@ -60,10 +60,7 @@ protected:
 
     static Output wine(const QString &prefix, const QStringList &arguments)
     {
-        const Output output = runIn(prefix, "wine", arguments);
-        // Until the server exits, the registry files are its own.
-        runIn(prefix, "wineserver", {"-w"});
-        return output;
+        return runWine(prefix, arguments);
     }
 
     static Output nimbra(const QString &prefix, const QStringList &arguments)

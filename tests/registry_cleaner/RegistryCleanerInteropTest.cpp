@@ -58,9 +58,7 @@ protected:
 
     static ProcessOutput wine(const QString &prefix, const QStringList &arguments)
     {
-        const ProcessOutput output = runInPrefix(prefix, "wine", arguments);
-        runInPrefix(prefix, "wineserver", {"-w"});
-        return output;
+        return runWine(prefix, arguments);
     }
 
     // Runs nimbra with its backups kept beside the copies.
