@@ -3,34 +3,25 @@
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
 
+#include <NimbraCommand.h>
 #include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
 
 class CheckCommand : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dataHome.isValid());
-        m_oldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         m_prefix.writeFile("windows/notepad.exe");
         m_prefix.writeFile("Program Files/App Dir/app.exe");
         m_prefix.writeTopFile("user.reg", userRegistryFile("\n[Software\\\\Microsoft\\\\Windows\\\\"
@@ -38,41 +29,20 @@ protected:
                                                            "\"Tool\"=\"c:\\\\tool.exe /min\"\n"));
     }
 
-    void TearDown() override
-    {
-        if (m_oldDataHome.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_oldDataHome);
-    }
+    CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
 
-    Result run(QStringList arguments) const
-    {
-        arguments.prepend(QString::fromStdString(m_prefix.path()));
-        arguments.prepend("--prefix");
-        arguments.prepend("nimbra");
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
-
-    static QJsonObject json(const Result &result)
+    static QJsonObject json(const CommandResult &result)
     {
         return QJsonDocument::fromJson(result.out.toUtf8()).object();
     }
 
-    QTemporaryDir m_dataHome;
-    QByteArray m_oldDataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };
 
 TEST_F(CheckCommand, CommandShowsProgramAndArgumentsAsWritten)
 {
-    const Result result = run({"check", "command", "\"C:\\Windows\\Notepad.exe\" /P"});
+    const CommandResult result = run({"check", "command", "\"C:\\Windows\\Notepad.exe\" /P"});
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_NE(result.out.indexOf("program     \"C:\\Windows\\Notepad.exe\"\n"), -1)
             << result.out.toStdString();
@@ -89,12 +59,12 @@ TEST_F(CheckCommand, CommandShowsProgramAndArgumentsAsWritten)
 
 TEST_F(CheckCommand, MissingReferencesSayWhyAndFail)
 {
-    const Result missingDrive = run({"check", "file", "Q:\\tool.exe"});
+    const CommandResult missingDrive = run({"check", "file", "Q:\\tool.exe"});
     EXPECT_EQ(missingDrive.status, 1);
     EXPECT_NE(missingDrive.out.indexOf("the drive does not exist"), -1);
     EXPECT_NE(missingDrive.out.indexOf("verdict     missing"), -1);
 
-    const Result onPath = run({"--json", "check", "file", "NOTEPAD.EXE"});
+    const CommandResult onPath = run({"--json", "check", "file", "NOTEPAD.EXE"});
     EXPECT_EQ(onPath.status, 0);
     EXPECT_EQ(json(onPath).value("found").toString().toLower(), "c:\\windows\\notepad.exe");
 
@@ -113,7 +83,7 @@ TEST_F(CheckCommand, UsageErrors)
 TEST_F(CheckCommand, BackupsAreListedAndRestored)
 {
     const QString runKey = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-    const Result empty = run({"--json", "registry", "backups"});
+    const CommandResult empty = run({"--json", "registry", "backups"});
     EXPECT_EQ(empty.status, 0);
     EXPECT_TRUE(json(empty).value("backups").toArray().isEmpty());
 
@@ -122,13 +92,13 @@ TEST_F(CheckCommand, BackupsAreListedAndRestored)
             {reference_checks::RegistryDeletion::value(runKey, "Tool")}, "startup");
     ASSERT_TRUE(outcome.allGone()) << outcome.failure.toStdString();
 
-    const Result listed = run({"registry", "backups"});
+    const CommandResult listed = run({"registry", "backups"});
     EXPECT_EQ(listed.status, 0);
     const QString name = QFileInfo(outcome.backupFile).fileName();
     EXPECT_NE(listed.out.indexOf(name), -1) << listed.out.toStdString();
     EXPECT_NE(listed.out.indexOf("startup"), -1);
 
-    const Result restored = run({"registry", "restore", name});
+    const CommandResult restored = run({"registry", "restore", name});
     EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
     EXPECT_EQ(reference_checks::RegistryKey(runKey).value("Tool").toString(), "c:\\tool.exe /min");
 

@@ -1,5 +1,7 @@
 #include <CommandLine.h>
 
+#include <NimbraCommand.h>
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <QJsonArray>
@@ -10,23 +12,9 @@
 
 namespace {
 
-struct Result
+CommandResult run(const QStringList &arguments)
 {
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Result run(QStringList arguments)
-{
-    arguments.prepend(QStringLiteral("nimbra"));
-    Result result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runCommandLine(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return runNimbra(arguments);
 }
 
 } // namespace
@@ -40,7 +28,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndExplainOnStandardError)
             {QStringLiteral("--prefix")},
     };
     for (const QStringList &arguments : cases) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_TRUE(result.err.startsWith(QStringLiteral("nimbra: "))) << result.err.toStdString();
@@ -49,19 +37,20 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndExplainOnStandardError)
 
 TEST(CommandLine, VersionAndHelp)
 {
-    const Result version = run({QStringLiteral("--version")});
+    const CommandResult version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, QStringLiteral("Nimbra Cleaner 6.6\n"));
 
-    const Result help = run({QStringLiteral("--help")});
+    const CommandResult help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("machine")));
 }
 
 TEST(CommandLine, AnUnusablePrefixExitsWithOne)
 {
-    const Result result = run({QStringLiteral("--prefix"), QStringLiteral("/nonexistent/prefix"),
-                               QStringLiteral("machine")});
+    const CommandResult result =
+            run({QStringLiteral("--prefix"), QStringLiteral("/nonexistent/prefix"),
+                 QStringLiteral("machine")});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.err.contains(QStringLiteral("/nonexistent/prefix")));
 }
@@ -72,15 +61,15 @@ TEST(CommandLine, MachineShowsPrefixUserAndDrivesInBothForms)
     const QString path = QString::fromStdString(prefix.path());
     const QString user = QString::fromStdString(prefix.userName());
 
-    const Result text = run({QStringLiteral("machine"), QStringLiteral("--prefix"), path});
+    const CommandResult text = run({QStringLiteral("machine"), QStringLiteral("--prefix"), path});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("Prefix:       ") + path));
     EXPECT_TRUE(text.out.contains(QStringLiteral("Windows user: ") + user));
     EXPECT_TRUE(text.out.contains(QStringLiteral("  C:  fixed")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("  Z:  fixed")));
 
-    const Result json = run({QStringLiteral("--json"), QStringLiteral("--prefix"), path,
-                             QStringLiteral("machine")});
+    const CommandResult json = run({QStringLiteral("--json"), QStringLiteral("--prefix"), path,
+                                    QStringLiteral("machine")});
     ASSERT_EQ(json.status, 0);
     const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
     EXPECT_EQ(object.value(QStringLiteral("prefix")).toString(), path);
@@ -105,16 +94,14 @@ TEST(CommandLine, MachineShowsDriveTypesFromWineDriveSettings)
     TestPrefix prefix;
     prefix.makeTopFolder("cdrom");
     prefix.linkDrive('d', prefix.path() + "/cdrom");
-    prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                      ";; All keys relative to REGISTRY\\\\Machine\n"
-                                      "\n"
-                                      "#arch=win64\n"
-                                      "\n"
-                                      "[Software\\\\Wine\\\\Drives] 1700000000\n"
-                                      "#time=1da1b2c3d4e5f60\n"
-                                      "\"d:\"=\"cdrom\"\n");
-    const Result text = run({QStringLiteral("--prefix"), QString::fromStdString(prefix.path()),
-                             QStringLiteral("machine")});
+    prefix.writeTopFile("system.reg",
+                        machineRegistryFile("\n"
+                                            "[Software\\\\Wine\\\\Drives] 1700000000\n"
+                                            "#time=1da1b2c3d4e5f60\n"
+                                            "\"d:\"=\"cdrom\"\n"));
+    const CommandResult text =
+            run({QStringLiteral("--prefix"), QString::fromStdString(prefix.path()),
+                 QStringLiteral("machine")});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("  D:  cdrom"))) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("  C:  fixed")));

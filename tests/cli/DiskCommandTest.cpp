@@ -1,6 +1,9 @@
 #include <CommandLine.h>
 
+#include <NimbraCommand.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
+#include <TrashEntries.h>
 
 #include <reference_checks/SizeText.h>
 
@@ -8,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,39 +21,6 @@
 #include <string>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-// Sets a host environment variable for the life of the object.
-class ScopedHostVariable
-{
-public:
-    ScopedHostVariable(const char *name, const std::string &value)
-        : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedHostVariable()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedHostVariable(const ScopedHostVariable &) = delete;
-    ScopedHostVariable &operator=(const ScopedHostVariable &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
 
 // What the browser items report on a prefix without browser data: one line each, the format
 // given the title as %1 and the size text of nothing as %2.
@@ -79,10 +48,7 @@ protected:
         m_prefix.writeFile(temp() + "/b.tmp", std::string(1024, 'b'));
         m_prefix.writeFile(temp() + "/keep/c.tmp", "c");
         // Deleted from inside the prefix, so it is the bin's.
-        writeHostFile(trash() + "/info/old.txt.trashinfo",
-                      "[Trash Info]\nPath=" + m_prefix.path() +
-                              "/drive_c/old.txt\nDeletionDate=2026-12-11T07:55:58\n");
-        writeHostFile(trash() + "/files/old.txt", "0123456789");
+        trashFile(trash(), "old.txt", "0123456789", m_prefix.path() + "/drive_c");
         m_prefix.writeFile(recent() + "/doc.lnk", "lnk");
     }
 
@@ -99,12 +65,6 @@ protected:
                 .arg(QString::fromStdString(m_prefix.userName()).toUpper());
     }
 
-    static void writeHostFile(const std::string &path, const std::string &content)
-    {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << content;
-    }
-
     // Everything the items would remove is still there.
     void expectUnchanged() const
     {
@@ -114,21 +74,9 @@ protected:
         EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));
     }
 
-    Result run(QStringList arguments) const
-    {
-        arguments.prepend(QString::fromStdString(m_prefix.path()));
-        arguments.prepend(QStringLiteral("--prefix"));
-        arguments.prepend(QStringLiteral("nimbra"));
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
+    CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
 
-    static QJsonArray jsonItems(const Result &result)
+    static QJsonArray jsonItems(const CommandResult &result)
     {
         return QJsonDocument::fromJson(result.out.toUtf8())
                 .object()
@@ -137,15 +85,14 @@ protected:
     }
 
     TestPrefix m_prefix;
-    QTemporaryDir m_data;
-    ScopedHostVariable m_dataHome{"XDG_DATA_HOME", m_data.path().toStdString()};
+    TemporaryDataHome m_data;
 };
 
 TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
 {
     const QString user = QString::fromStdString(m_prefix.userName());
 
-    const Result text = run({"disk", "items"});
+    const CommandResult text = run({"disk", "items"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_EQ(
@@ -173,7 +120,7 @@ TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
                     "Internet Explorer Cookies\n"
                     "    Removes Internet Explorer cookie files\n");
 
-    const Result json = run({"--json", "disk", "items"});
+    const CommandResult json = run({"--json", "disk", "items"});
     ASSERT_EQ(json.status, 0);
     const QJsonArray items = jsonItems(json);
     ASSERT_EQ(items.size(), 9);
@@ -184,7 +131,7 @@ TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
 
 TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
 {
-    const Result all = run({"disk", "analyze"});
+    const CommandResult all = run({"disk", "analyze"});
 
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     // The items of the entries checked at start, under the entries' names.
@@ -200,7 +147,7 @@ TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
 
 TEST_F(DiskCommand, AnalyzeListsTheFilesOfTheNamedItems)
 {
-    const Result text = run({"disk", "analyze", "--item", "temporary FILES", "--files"});
+    const CommandResult text = run({"disk", "analyze", "--item", "temporary FILES", "--files"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
@@ -209,8 +156,8 @@ TEST_F(DiskCommand, AnalyzeListsTheFilesOfTheNamedItems)
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()),
               (QSet<QString>{"    " + windowsTemp() + "a.tmp", "    " + windowsTemp() + "b.tmp"}));
 
-    const Result json = run({"--json", "disk", "analyze", "--item", "Recent Documents", "--item",
-                             "Temporary files", "--files"});
+    const CommandResult json = run({"--json", "disk", "analyze", "--item", "Recent Documents",
+                                    "--item", "Temporary files", "--files"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonArray items = jsonItems(json);
     ASSERT_EQ(items.size(), 2);
@@ -234,7 +181,7 @@ TEST_F(DiskCommand, CleanWithoutYesIsRefusedAndChangesNothing)
     for (const QStringList &arguments :
          {QStringList{"disk", "clean"},
           QStringList{"--json", "disk", "clean", "--item", "Recycle Bin"}}) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
 
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
@@ -245,7 +192,7 @@ TEST_F(DiskCommand, CleanWithoutYesIsRefusedAndChangesNothing)
 
 TEST_F(DiskCommand, CleanRemovesAndSaysWhatWent)
 {
-    const Result result = run({"disk", "clean", "--yes"});
+    const CommandResult result = run({"disk", "clean", "--yes"});
 
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
@@ -268,7 +215,8 @@ TEST_F(DiskCommand, CleanOnlyTheNamedItemsAsJson)
 {
     m_prefix.makeReadOnly(temp() + "/b.tmp");
 
-    const Result result = run({"--json", "disk", "clean", "--yes", "--item", "Temporary files"});
+    const CommandResult result =
+            run({"--json", "disk", "clean", "--yes", "--item", "Temporary files"});
 
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonArray items = jsonItems(result);
@@ -291,7 +239,7 @@ TEST_F(DiskCommand, AnUnknownTitleIsAUsageErrorThatNamesTheItems)
     for (const QStringList &arguments :
          {QStringList{"disk", "analyze", "--item", "Temporary files", "--item", "Nope"},
           QStringList{"disk", "clean", "--yes", "--item", "Nope", "--item", "Recycle Bin"}}) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
 
         EXPECT_EQ(result.status, 2);
         EXPECT_TRUE(result.out.isEmpty());
@@ -315,14 +263,14 @@ TEST_F(DiskCommand, UsageErrors)
             {"disk", "analyze", "--item"},
     };
     for (const QStringList &arguments : cases) {
-        const Result result = run(arguments);
+        const CommandResult result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty()) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.startsWith("nimbra: ")) << result.err.toStdString();
     }
     expectUnchanged();
 
-    const Result help = run({"disk", "--help"});
+    const CommandResult help = run({"disk", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(
             "disk items | analyze [--item TITLE | --entry TEXT]... [--files] | clean"))
@@ -331,14 +279,14 @@ TEST_F(DiskCommand, UsageErrors)
 
 TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
 {
-    const Result text =
+    const CommandResult text =
             run({"disk", "analyze", "--entry", "empty recycle bin", "--entry", "Temporary Files"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_EQ(text.out, "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, " +
                                 reference_checks::formatSizeText(10) + "\n");
 
-    const Result json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
+    const CommandResult json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonArray items = jsonItems(json);
     ASSERT_EQ(items.size(), 1);
@@ -346,7 +294,7 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
     EXPECT_EQ(items.at(0).toObject().value("entry").toString(), "Recent Documents");
 
     // An entry that no item serves analyses nothing.
-    const Result clipboard = run({"disk", "analyze", "--entry", "Clipboard"});
+    const CommandResult clipboard = run({"disk", "analyze", "--entry", "Clipboard"});
     EXPECT_EQ(clipboard.status, 0);
     EXPECT_TRUE(clipboard.out.isEmpty()) << clipboard.out.toStdString();
     expectUnchanged();
@@ -354,11 +302,11 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
 
 TEST_F(DiskCommand, CleanTakesTheItemsAnAnalysisOfTheSameEntriesShows)
 {
-    const Result analysis = run({"disk", "analyze", "--entry", "Temporary Files"});
+    const CommandResult analysis = run({"disk", "analyze", "--entry", "Temporary Files"});
     ASSERT_EQ(analysis.status, 0) << analysis.err.toStdString();
     EXPECT_EQ(analysis.out, "Temporary Files: 2 found, 1.5 KB\n");
 
-    const Result clean = run({"disk", "clean", "--yes", "--entry", "Temporary Files"});
+    const CommandResult clean = run({"disk", "clean", "--yes", "--entry", "Temporary Files"});
 
     ASSERT_EQ(clean.status, 0) << clean.err.toStdString();
     EXPECT_EQ(clean.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n");
@@ -381,7 +329,7 @@ TEST_F(DiskCommand, EntriesAreForAnalysesOfKnownEntriesOnly)
             {{"disk", "items", "--entry", "Temporary Files"}, "--entry"},
     };
     for (const auto &row : cases) {
-        const Result result = run(row.arguments);
+        const CommandResult result = run(row.arguments);
         EXPECT_EQ(result.status, 2) << row.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_TRUE(result.err.contains(row.message)) << result.err.toStdString();

@@ -1,5 +1,7 @@
 #include <CommandLine.h>
 
+#include <NimbraCommand.h>
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <QDir>
@@ -16,17 +18,6 @@
 #include <string>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-const std::string userHeader = "WINE REGISTRY Version 2\n"
-                               ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-                               "\n#arch=win64\n";
 
 const std::string sampleKeys = "\n[Software\\\\Q]\n"
                                "@=\"def\"\n"
@@ -51,26 +42,9 @@ const QString sampleValueLines = "    (Default)    REG_SZ    def\n"
 class RegistryCommand : public testing::Test
 {
 protected:
-    Result run(const TestPrefix &prefix, QStringList arguments) const
+    CommandResult run(const TestPrefix &prefix, const QStringList &arguments) const
     {
-        arguments.prepend(QString::fromStdString(prefix.path()));
-        arguments.prepend("--prefix");
-        arguments.prepend("nimbra");
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
-
-    static std::string topFile(const TestPrefix &prefix, const std::string &name)
-    {
-        std::ifstream in(prefix.path() + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return runNimbra(prefix, arguments);
     }
 
     QString file(const QString &name) const { return m_files.filePath(name); }
@@ -88,15 +62,15 @@ protected:
 TEST_F(RegistryCommand, QueryShowsValuesAndSubkeysAsRegQueryDoes)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
 
-    const Result plain = run(prefix, {"registry", "query", "HKCU\\Software\\Q"});
+    const CommandResult plain = run(prefix, {"registry", "query", "HKCU\\Software\\Q"});
     ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
     EXPECT_EQ(plain.out, "\nHKEY_CURRENT_USER\\Software\\Q\n" + sampleValueLines +
                                  "\nHKEY_CURRENT_USER\\Software\\Q\\Empty\n"
                                  "HKEY_CURRENT_USER\\Software\\Q\\Sub\n");
 
-    const Result recursive =
+    const CommandResult recursive =
             run(prefix, {"registry", "query", "hkey_current_user\\Software\\Q", "--recursive"});
     ASSERT_EQ(recursive.status, 0) << recursive.err.toStdString();
     EXPECT_EQ(recursive.out, "\nHKEY_CURRENT_USER\\Software\\Q\n" + sampleValueLines +
@@ -111,7 +85,7 @@ TEST_F(RegistryCommand, QueryShowsValuesAndSubkeysAsRegQueryDoes)
     EXPECT_EQ(run(prefix, {"registry", "query", "HKCU\\Software\\Q\\Sub", "--recursive"}).out,
               "\nHKEY_CURRENT_USER\\Software\\Q\\Sub\\Deep\n    x    REG_SZ    y\n\n");
 
-    const Result missing = run(prefix, {"registry", "query", "HKCU\\Software\\Missing"});
+    const CommandResult missing = run(prefix, {"registry", "query", "HKCU\\Software\\Missing"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.err.contains("HKEY_CURRENT_USER\\Software\\Missing"));
@@ -120,8 +94,8 @@ TEST_F(RegistryCommand, QueryShowsValuesAndSubkeysAsRegQueryDoes)
 TEST_F(RegistryCommand, QueryGivesTypedDataAsJson)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
-    const Result result =
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    const CommandResult result =
             run(prefix, {"--json", "registry", "query", "HKCU\\Software\\Q", "--recursive"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonObject top = QJsonDocument::fromJson(result.out.toUtf8()).object();
@@ -142,7 +116,7 @@ TEST_F(RegistryCommand, QueryGivesTypedDataAsJson)
     EXPECT_EQ(sub.value("subkeys").toArray().at(0).toObject().value("key").toString(),
               "HKEY_CURRENT_USER\\Software\\Q\\Sub\\Deep");
 
-    const Result plain = run(prefix, {"--json", "registry", "query", "HKCU\\Software\\Q"});
+    const CommandResult plain = run(prefix, {"--json", "registry", "query", "HKCU\\Software\\Q"});
     EXPECT_EQ(QJsonDocument::fromJson(plain.out.toUtf8()).object().value("subkeys"),
               QJsonArray({"Empty", "Sub"}));
 }
@@ -150,8 +124,9 @@ TEST_F(RegistryCommand, QueryGivesTypedDataAsJson)
 TEST_F(RegistryCommand, AnExportImportedIntoAnotherPrefixGivesTheSameKeys)
 {
     TestPrefix source;
-    source.writeTopFile("user.reg", userHeader + sampleKeys);
-    const Result exported = run(source, {"registry", "export", "HKCU\\Software\\Q", file("q.reg")});
+    source.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    const CommandResult exported =
+            run(source, {"registry", "export", "HKCU\\Software\\Q", file("q.reg")});
     ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, "Exported HKEY_CURRENT_USER\\Software\\Q to " + file("q.reg") +
                                     " (4 keys, 8 values)\n");
@@ -161,7 +136,7 @@ TEST_F(RegistryCommand, AnExportImportedIntoAnotherPrefixGivesTheSameKeys)
     EXPECT_TRUE(bytes.startsWith(QByteArray("\xff\xfeW\0i\0n\0", 8)));
 
     TestPrefix target;
-    const Result imported = run(target, {"registry", "import", file("q.reg")});
+    const CommandResult imported = run(target, {"registry", "import", file("q.reg")});
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_EQ(imported.out, "Imported " + file("q.reg") + " (12 changes)\n");
 
@@ -177,8 +152,8 @@ TEST_F(RegistryCommand, AnExportImportedIntoAnotherPrefixGivesTheSameKeys)
 TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
-    const std::string before = topFile(prefix, "user.reg");
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    const std::string before = prefix.readTopFile("user.reg");
     const std::pair<QByteArray, QString> files[] = {
             {"Windows Registry Editor Version 5.00\r\n\r\n"
              "[HKEY_CURRENT_USER\\Software\\Q]\r\n"
@@ -195,14 +170,14 @@ TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
     };
     for (const auto &[bytes, words] : files) {
         writeFile(file("bad.reg"), bytes);
-        const Result result = run(prefix, {"registry", "import", file("bad.reg")});
+        const CommandResult result = run(prefix, {"registry", "import", file("bad.reg")});
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(result.err.startsWith("nimbra: " + file("bad.reg") + words))
                 << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("nothing was changed"));
-        EXPECT_EQ(topFile(prefix, "user.reg"), before);
+        EXPECT_EQ(prefix.readTopFile("user.reg"), before);
     }
-    const Result missing = run(prefix, {"registry", "import", file("missing.reg")});
+    const CommandResult missing = run(prefix, {"registry", "import", file("missing.reg")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains("cannot read")) << missing.err.toStdString();
 }
@@ -210,11 +185,11 @@ TEST_F(RegistryCommand, ImportRefusesABadFileWholeWithItsLine)
 TEST_F(RegistryCommand, SetsAndDeletesValuesAndKeys)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
     const QString q = "HKEY_CURRENT_USER\\Software\\Q";
 
-    const Result set = run(prefix, {"registry", "set", "HKCU\\Software\\Q\\New\\Deep", "name",
-                                    "a \"quoted\" \\ text"});
+    const CommandResult set = run(prefix, {"registry", "set", "HKCU\\Software\\Q\\New\\Deep",
+                                           "name", "a \"quoted\" \\ text"});
     ASSERT_EQ(set.status, 0) << set.err.toStdString();
     EXPECT_EQ(set.out, "Stored name in " + q + "\\New\\Deep\n");
     EXPECT_EQ(run(prefix, {"registry", "query", q + "\\New\\Deep"}).out,
@@ -226,7 +201,7 @@ TEST_F(RegistryCommand, SetsAndDeletesValuesAndKeys)
 
     EXPECT_EQ(run(prefix, {"registry", "delete", q, "dw"}).status, 0);
     EXPECT_EQ(run(prefix, {"registry", "delete", q, ""}).status, 0);
-    const Result sub = run(prefix, {"registry", "delete", q + "\\Sub"});
+    const CommandResult sub = run(prefix, {"registry", "delete", q + "\\Sub"});
     EXPECT_EQ(sub.status, 0);
     EXPECT_EQ(sub.out, "Deleted " + q + "\\Sub\n");
     EXPECT_EQ(run(prefix, {"registry", "query", q}).out,
@@ -245,21 +220,21 @@ TEST_F(RegistryCommand, SetsAndDeletesValuesAndKeys)
             {{"registry", "delete", "HKCU"}, "root key"},
     };
     for (const auto &[arguments, words] : failures) {
-        const Result result = run(prefix, arguments);
+        const CommandResult result = run(prefix, arguments);
         EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains(words)) << result.err.toStdString();
     }
     ASSERT_EQ(run(prefix, {"registry", "delete", q}).status, 0);
     EXPECT_EQ(run(prefix, {"registry", "query", q}).status, 1);
-    EXPECT_EQ(topFile(prefix, "user.reg").find("Software\\\\Q"), std::string::npos);
+    EXPECT_EQ(prefix.readTopFile("user.reg").find("Software\\\\Q"), std::string::npos);
 }
 
 TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
 {
     TestPrefix prefix;
     prefix.writeTopFile("system.reg", "not a registry file\n");
-    prefix.writeTopFile("user.reg", userHeader + sampleKeys);
-    const std::string before = topFile(prefix, "user.reg");
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    const std::string before = prefix.readTopFile("user.reg");
     writeFile(file("ok.reg"), "Windows Registry Editor Version 5.00\r\n\r\n"
                               "[HKEY_CURRENT_USER\\Software\\Q]\r\n\"dw\"=-\r\n");
     const QStringList writes[] = {
@@ -269,12 +244,12 @@ TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
             {"registry", "import", file("ok.reg")},
     };
     for (const QStringList &arguments : writes) {
-        const Result result = run(prefix, arguments);
+        const CommandResult result = run(prefix, arguments);
         EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains("cannot change the registry")) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains("system.reg")) << result.err.toStdString();
     }
-    EXPECT_EQ(topFile(prefix, "user.reg"), before);
+    EXPECT_EQ(prefix.readTopFile("user.reg"), before);
     // Reading goes on.
     EXPECT_EQ(run(prefix, {"registry", "query", "HKCU\\Software\\Q\\Sub\\Deep"}).status, 0);
 }
@@ -296,7 +271,7 @@ TEST_F(RegistryCommand, UsageErrorsExitWithTwo)
             {"registry", "delete", "HKCU\\a", "name", "extra"},
     };
     for (const QStringList &arguments : cases) {
-        const Result result = run(prefix, arguments);
+        const CommandResult result = run(prefix, arguments);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_TRUE(result.err.startsWith("nimbra: ")) << result.err.toStdString();

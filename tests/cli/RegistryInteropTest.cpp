@@ -50,26 +50,17 @@ protected:
         return runInPrefix(prefix, program, arguments);
     }
 
-    // A fresh prefix of its own for a case. The registry files are real copies (Wine rewrites a
-    // file with several names in place); Debian's server folder name is left behind, so each
-    // copy gets a server of its own.
+    // A fresh prefix of its own for a case.
     static QString copyPrefix(const QString &name)
     {
         const QString copy = s_copies->filePath(name);
-        EXPECT_TRUE(QDir().mkpath(copy));
-        for (const char *file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"})
-            EXPECT_TRUE(QFile::copy(s_freshPrefix + "/" + file, copy + "/" + file)) << file;
-        EXPECT_EQ(runIn(copy, "cp", {"-a", s_freshPrefix + "/dosdevices", copy}).status, 0);
-        EXPECT_EQ(runIn(copy, "cp", {"-al", s_freshPrefix + "/drive_c", copy}).status, 0);
+        EXPECT_TRUE(copyWinePrefix(s_freshPrefix, copy));
         return copy;
     }
 
     static Output wine(const QString &prefix, const QStringList &arguments)
     {
-        const Output output = runIn(prefix, "wine", arguments);
-        // Until the server exits, the registry files are its own.
-        runIn(prefix, "wineserver", {"-w"});
-        return output;
+        return runWine(prefix, arguments);
     }
 
     static Output nimbra(const QString &prefix, const QStringList &arguments)

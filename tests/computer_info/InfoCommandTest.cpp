@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "TestPrefix.h"
+#include <NimbraCommand.h>
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,6 @@
 #include <sys/statvfs.h>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Result runNimbra(const TestPrefix &prefix, const QStringList &arguments)
-{
-    Result result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runCommandLine(
-            QStringList{"nimbra", "--prefix", QString::fromStdString(prefix.path())} + arguments,
-            out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 // The value of the first line of a /proc file that starts with name, after its ":".
 QString procField(const char *file, const QString &name)
@@ -55,7 +36,7 @@ const QRegularExpression timeText(R"(^\d{4,}-\d\d-\d\d  \d\d:\d\d:\d\d$)");
 TEST(InfoCommand, JsonHasTheHostsFigures)
 {
     TestPrefix prefix;
-    const Result result = runNimbra(prefix, {"--json", "info"});
+    const CommandResult result = runNimbra(prefix, {"--json", "info"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonObject info = QJsonDocument::fromJson(result.out.toUtf8()).object();
 
@@ -89,7 +70,7 @@ TEST(InfoCommand, JsonHasTheHostsFigures)
 TEST(InfoCommand, TextShowsThePagesCaptions)
 {
     TestPrefix prefix;
-    const Result result = runNimbra(prefix, {"info"});
+    const CommandResult result = runNimbra(prefix, {"info"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     for (const char *caption :
          {"Computer Name:", "Operating System:", "CPU:", "CPU Usage:", "Memory:", "Disk C:", "IP:",

@@ -1,6 +1,8 @@
 #include "PrefixSystemInfo.h"
 #include "PrefixRegistry.h"
 
+#include "HostFiles.h"
+#include "RegistryFiles.h"
 #include "TestPrefix.h"
 
 #include <platform/FileSystem.h>
@@ -21,18 +23,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr std::string_view machineHeader = "WINE REGISTRY Version 2\n"
-                                           ";; All keys relative to REGISTRY\\\\Machine\n"
-                                           "\n"
-                                           "#arch=win64\n"
-                                           "\n";
-constexpr std::string_view userHeader =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-        "\n"
-        "#arch=win64\n"
-        "\n";
 
 // The version keys of a fresh Wine 8 prefix.
 constexpr std::string_view freshVersionKeys =
@@ -56,18 +46,10 @@ WindowsVersion versionOf(const TestPrefix &prefix)
     return prefixWindowsVersion(*registry);
 }
 
-std::string fileText(const char *path)
-{
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 TEST(PrefixWindowsVersion, FreshPrefixReportsWindows7ServicePack1)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("system.reg", std::string(machineHeader) + std::string(freshVersionKeys));
+    prefix.writeTopFile("system.reg", machineRegistryHeader + "\n" + std::string(freshVersionKeys));
     const WindowsVersion version = versionOf(prefix);
     EXPECT_EQ(version.platformId, 2u);
     EXPECT_EQ(version.major, 6u);
@@ -83,7 +65,7 @@ TEST(PrefixWindowsVersion, NumbersOfWindows10AndServerTypeWin)
 {
     TestPrefix prefix;
     prefix.writeTopFile("system.reg",
-                        std::string(machineHeader) +
+                        machineRegistryHeader + "\n" +
                                 "[Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion] 1\n"
                                 "\"CSDVersion\"=\"\"\n"
                                 "\"CurrentBuildNumber\"=\"19045\"\n"
@@ -105,8 +87,8 @@ TEST(PrefixWindowsVersion, NumbersOfWindows10AndServerTypeWin)
 TEST(PrefixWindowsVersion, UsersVersionNameComesFirst)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("system.reg", std::string(machineHeader) + std::string(freshVersionKeys));
-    prefix.writeTopFile("user.reg", std::string(userHeader) +
+    prefix.writeTopFile("system.reg", machineRegistryHeader + "\n" + std::string(freshVersionKeys));
+    prefix.writeTopFile("user.reg", userRegistryHeader + "\n" +
                                             "[Software\\\\Wine] 1\n\"Version\"=\"winxp\"\n\n");
     WindowsVersion version = versionOf(prefix);
     EXPECT_EQ(version.major, 5u);
@@ -115,7 +97,7 @@ TEST(PrefixWindowsVersion, UsersVersionNameComesFirst)
     EXPECT_EQ(version.servicePack, u"Service Pack 3");
 
     // A name Wine 8 does not know ("win11") leaves the machine's values in force.
-    prefix.writeTopFile("user.reg", std::string(userHeader) +
+    prefix.writeTopFile("user.reg", userRegistryHeader + "\n" +
                                             "[Software\\\\Wine] 1\n\"Version\"=\"win11\"\n\n");
     version = versionOf(prefix);
     EXPECT_EQ(version.major, 6u);
@@ -191,7 +173,7 @@ protected:
 
 TEST_F(HostFacts, ProcessorBrandIsTheModelNameOfCpuinfo)
 {
-    const std::string cpuinfo = fileText("/proc/cpuinfo");
+    const std::string cpuinfo = readHostFile("/proc/cpuinfo");
     const std::size_t line = cpuinfo.find("model name");
     if (line == std::string::npos)
         GTEST_SKIP() << "this processor's cpuinfo has no model name";

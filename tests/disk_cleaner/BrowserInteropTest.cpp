@@ -86,13 +86,7 @@ protected:
                                                  "/browsers-XXXXXX");
         ASSERT_TRUE(m_work->isValid());
         m_prefix = m_work->filePath("prefix");
-        ASSERT_TRUE(QDir().mkpath(m_prefix));
-        // Real copies of the registry files (Wine rewrites a file with several names in place);
-        // Debian's server folder name stays behind, so the copy gets a server of its own.
-        for (const char *file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"})
-            ASSERT_TRUE(QFile::copy(fresh + "/" + file, m_prefix + "/" + file)) << file;
-        ASSERT_EQ(run("cp", {"-a", fresh + "/dosdevices", m_prefix}).status, 0);
-        ASSERT_EQ(run("cp", {"-al", fresh + "/drive_c", m_prefix}).status, 0);
+        ASSERT_TRUE(copyWinePrefix(fresh, m_prefix));
         // Only new files are written: nothing hard-linked with the fresh prefix changes.
         ASSERT_TRUE(QDir().mkpath(m_work->filePath("data")));
     }

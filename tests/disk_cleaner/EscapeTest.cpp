@@ -7,6 +7,7 @@
 
 #include "PluginTestSupport.h"
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 #include <disk_cleaner/CleaningItems.h>
 #include <disk_cleaner/PlugInfo.h>
@@ -131,17 +132,14 @@ TEST(Escape, nothingOutsideThePrefixChangesAndNothingRefusedIsCounted)
             "ProgramData/Vendor/config.log"};
     for (const std::string &file : ownFiles)
         prefix.writeFile(file, "the user's own");
-    const std::string userReg = "WINE REGISTRY Version 2\n;; All keys relative to "
-                                "REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000"
-                                "\n\n#arch=win64\n\n[Environment] 1700000000\n\"TEMP\"=\"" +
+    const std::string userReg = userRegistryHeader + "\n[Environment] 1700000000\n\"TEMP\"=\"" +
                                 regText(outside + u"\\temp") + "\"\n\"TMP\"=\"" +
                                 regText(outside + u"\\temp") +
                                 "\"\n\n[Software\\\\Vendor\\\\App] 1700000000\n\"v\"=\"1\"\n"
                                 "\n[Software\\\\Classes\\\\CLSID\\\\{0}] 1700000000\n@=\"c\"\n";
     prefix.writeTopFile("user.reg", userReg);
-    const std::string systemReg = "WINE REGISTRY Version 2\n;; All keys relative to "
-                                  "REGISTRY\\\\Machine\n\n#arch=win64\n"
-                                  "\n[Software\\\\Classes\\\\.txt] 1700000000\n@=\"txtfile\"\n";
+    const std::string systemReg =
+            machineRegistryHeader + "\n[Software\\\\Classes\\\\.txt] 1700000000\n@=\"txtfile\"\n";
     prefix.writeTopFile("system.reg", systemReg);
     prefix.install();
 

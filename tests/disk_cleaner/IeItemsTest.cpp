@@ -1,4 +1,5 @@
 // The Internet Explorer items on URL caches that the tests build in Wine's index format.
+#include "FakeWineServer.h"
 #include "TestPrefix.h"
 #include "UrlCacheIndexBuilder.h"
 
@@ -408,71 +409,13 @@ INSTANTIATE_TEST_SUITE_P(Ie, IeDamagedIndexTest, ::testing::ValuesIn(damages),
 // ---------------------------------------------------------------------------------------------
 // While a Wine server runs for the prefix, its programs may be using the cache: nothing changes.
 
-// Holds the lock a running Wine server holds on its server folder, from another process.
-class FakeWineServer final
-{
-public:
-    explicit FakeWineServer(const std::string &folder)
-    {
-        // Made as Wine makes them, private to the user: Wine refuses to start with a server
-        // folder that others may enter. Another Wine may use the parent at the same time.
-        const std::string parent = folder.substr(0, folder.rfind('/'));
-        if (mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST)
-            throw std::runtime_error("cannot make " + parent);
-        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            throw std::runtime_error("cannot make " + folder);
-        int ready[2], release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        m_pid = fork();
-        if (m_pid == 0) {
-            // Only the parent may hold the write end, so that its closing ends the wait below.
-            close(release[1]);
-            close(ready[0]);
-            const int fd = open((folder + "/lock").c_str(), O_RDWR | O_CREAT, 0600);
-            struct flock lock = {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            lock.l_len = 1;
-            const char answer = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
-            (void)!write(ready[1], &answer, 1);
-            char byte;
-            (void)!read(release[0], &byte, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        m_release = release[1];
-        char answer = 'n';
-        (void)!read(ready[0], &answer, 1);
-        close(ready[0]);
-        if (answer != 'y')
-            throw std::runtime_error("the fake server could not take its lock");
-    }
-    ~FakeWineServer()
-    {
-        close(m_release);
-        waitpid(m_pid, nullptr, 0);
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_release = -1;
-};
-
 TEST_F(IeTest, NothingChangesWhileWineRuns)
 {
     writeContainer(UrlCacheContainer::Content, contentRecords, contentFolders);
     writeContainer(UrlCacheContainer::Cookies, cookieRecords);
     writeContainer(UrlCacheContainer::History, historyRecords);
-    struct stat prefix = {};
-    ASSERT_EQ(stat(m_prefix.path().c_str(), &prefix), 0);
-    char name[64];
-    std::snprintf(name, sizeof name, "server-%llx-%llx",
-                  static_cast<unsigned long long>(prefix.st_dev),
-                  static_cast<unsigned long long>(prefix.st_ino));
     const std::string userFolder = "/tmp/.wine-" + std::to_string(getuid());
-    const std::string serverFolder = userFolder + "/" + name;
+    const std::string serverFolder = userFolder + "/" + FakeWineServer::folderName(m_prefix.path());
     {
         const FakeWineServer server(serverFolder);
         ie_cache cache(platform::Machine::current());

@@ -1,6 +1,7 @@
 #include <disk_cleaner/PathMacros.h>
 #include <disk_cleaner/Trace.h>
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <platform/Environment.h>
@@ -24,24 +25,16 @@ namespace {
 
 // A user registry whose desktop folder is not where the default layout puts it, so that a path
 // below it can only come from the special-folder lookup.
-constexpr std::string_view userRegistry =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-        "\n"
-        "#arch=win64\n"
+const std::string userRegistry = userRegistryFile(
         "\n"
         "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\User Shell Folders] "
         "1700000000\n"
-        "\"Desktop\"=\"C:\\\\Elsewhere\\\\Desk\"\n";
+        "\"Desktop\"=\"C:\\\\Elsewhere\\\\Desk\"\n");
 
 // Drive E: is a CD drive; Wine keeps drive types in the machine registry.
-constexpr std::string_view machineRegistry = "WINE REGISTRY Version 2\n"
-                                             ";; All keys relative to REGISTRY\\\\Machine\n"
-                                             "\n"
-                                             "#arch=win64\n"
-                                             "\n"
-                                             "[Software\\\\Wine\\\\Drives] 1700000000\n"
-                                             "\"e:\"=\"cdrom\"\n";
+const std::string machineRegistry = machineRegistryFile("\n"
+                                                        "[Software\\\\Wine\\\\Drives] 1700000000\n"
+                                                        "\"e:\"=\"cdrom\"\n");
 
 // A prefix with fixed drives C: and D: and a CD drive E:, made the current machine.
 class PathMacrosTest : public ::testing::Test

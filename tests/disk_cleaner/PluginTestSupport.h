@@ -1,5 +1,9 @@
 #pragma once
 
+#include <HostFiles.h>
+#include <RegistryFiles.h>
+#include <TemporaryFolder.h>
+
 #include <disk_cleaner/Trace.h>
 
 #include <platform/Text.h>
@@ -18,10 +22,7 @@
 namespace plugintest {
 
 // The start of a user.reg file as Wine writes it.
-inline const std::string header =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-        "\n#arch=win64\n";
+inline const std::string &header = userRegistryHeader;
 
 // Foo has three values and a subkey with two; Keep and WithDefault (which has a
 // default value) stand beside it.
@@ -44,33 +45,13 @@ inline const std::string userKeys = "\n[Software\\\\Foo] 1700000000\n"
 class HostFolder
 {
 public:
-    HostFolder()
-    {
-        std::string pattern =
-                (std::filesystem::temp_directory_path() / "nimbra-host-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-    }
-    ~HostFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    HostFolder(const HostFolder &) = delete;
-    HostFolder &operator=(const HostFolder &) = delete;
-
     const std::string &path() const { return m_path; }
 
     // Writes a file below the folder, making its folders, and returns its host path.
     std::string write(std::string_view name, std::string_view content) const
     {
         const std::filesystem::path file = std::filesystem::path(m_path) / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + file.string());
+        writeHostFile(file, content);
         return file.string();
     }
 
@@ -89,7 +70,8 @@ public:
     }
 
 private:
-    std::string m_path;
+    const TemporaryFolder m_folder{"nimbra-host"};
+    const std::string m_path = m_folder.path().string();
 };
 
 // Collects the engine's trace lines while it lives.

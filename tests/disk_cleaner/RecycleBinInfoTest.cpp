@@ -1,5 +1,8 @@
 #include "SystemItemsTestSupport.h"
 
+#include <RegistryFiles.h>
+#include <ScopedEffectiveUser.h>
+
 #include <disk_cleaner/RecycleBinInfo.h>
 
 #include <platform/Machine.h>
@@ -94,14 +97,11 @@ TEST_F(RecycleBinInfoTest, HasNoFileList)
 
 TEST_F(RecycleBinInfoTest, WithoutAFixedDriveThereIsNoBin)
 {
-    m_prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                        ";; All keys relative to REGISTRY\\\\Machine\n"
-                                        "\n"
-                                        "#arch=win64\n"
-                                        "\n"
-                                        "[Software\\\\Wine\\\\Drives] 1700000000\n"
-                                        "\"c:\"=\"cdrom\"\n"
-                                        "\"d:\"=\"network\"\n");
+    m_prefix.writeTopFile("system.reg",
+                          machineRegistryFile("\n"
+                                              "[Software\\\\Wine\\\\Drives] 1700000000\n"
+                                              "\"c:\"=\"cdrom\"\n"
+                                              "\"d:\"=\"network\"\n"));
     m_prefix.install();
     fillTrash();
     RecycleBinInfo item(platform::Machine::current());
@@ -130,31 +130,6 @@ TEST_F(RecycleBinInfoTest, CleanEmptiesTheBinAndCountsWhatWent)
     item.Scan();
     EXPECT_EQ(item.GetItemsFound(), 0u);
 }
-
-// Makes the running process act as another user until the object goes, so that permissions hold
-// even when the tests run as root.
-class ScopedEffectiveUser
-{
-public:
-    ScopedEffectiveUser(uid_t user, gid_t group)
-    {
-        m_switched = ::setegid(group) == 0 && ::seteuid(user) == 0;
-    }
-    ~ScopedEffectiveUser()
-    {
-        if (::seteuid(m_user) != 0 || ::setegid(m_group) != 0)
-            std::abort();
-    }
-    ScopedEffectiveUser(const ScopedEffectiveUser &) = delete;
-    ScopedEffectiveUser &operator=(const ScopedEffectiveUser &) = delete;
-
-    bool switched() const { return m_switched; }
-
-private:
-    uid_t m_user = ::geteuid();
-    gid_t m_group = ::getegid();
-    bool m_switched = false;
-};
 
 TEST_F(RecycleBinInfoTest, AFailedEmptyCountsOnlyWhatWent)
 {

@@ -6,6 +6,8 @@
 #include "PrefixRegistry.h"
 #include "PrefixShellFolders.h"
 
+#include <HostFiles.h>
+#include <WinePrefixCopy.h>
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
@@ -14,14 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
@@ -36,27 +36,6 @@ for (var i = 0; i < ids.length; i++) {
     WScript.Echo(ids[i] + "=" + (folder ? folder.Self.Path : ""));
 }
 )js";
-
-std::string shellQuoted(const std::string &text)
-{
-    std::string result = "'";
-    for (const char character : text)
-        result += character == '\'' ? std::string("'\\''") : std::string(1, character);
-    return result + "'";
-}
-
-bool onPath(const std::string &program)
-{
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string readText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // "name=value" lines, with Windows line ends, as a map.
 std::map<std::string, std::string> assignments(const std::string &text)
@@ -80,69 +59,38 @@ class WinePrefixInterop : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (!onPath("wine") || !onPath("wineboot") || !onPath("wineserver")) {
-            s_skipReason = "Wine is not installed";
+        s_copy = new WinePrefixCopy;
+        if (!s_copy->ready())
             return;
-        }
-        std::string pattern = (fs::temp_directory_path() / "nimbra-env-interop-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            s_failure = "cannot make a temporary folder";
-            return;
-        }
-        s_folder = pattern;
-        s_prefix = s_folder + "/prefix";
-        const std::string wine =
-                "env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=" + shellQuoted(s_prefix) +
-                " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ";
-        if (!makePrefix(wine)) {
-            s_failure = "wineboot could not make a prefix";
-            return;
-        }
+        s_folder = s_copy->folder();
+        s_prefix = s_copy->path();
+        const std::string wine = s_copy->environment();
         std::ofstream(s_prefix + "/drive_c/folders.js") << folderScript;
-        const int setStatus = std::system(
-                (wine + "wine cmd /c set >" + shellQuoted(s_folder + "/set.txt") + " 2>/dev/null")
-                        .c_str());
-        const int scriptStatus =
-                std::system((wine + "wine cscript //nologo 'C:\\folders.js' >" +
-                             shellQuoted(s_folder + "/folders.txt") + " 2>/dev/null")
+        const int setStatus =
+                std::system((wine + "wine cmd /c set >" +
+                             WinePrefixCopy::shellQuoted(s_folder + "/set.txt") + " 2>/dev/null")
                                     .c_str());
+        const int scriptStatus = std::system(
+                (wine + "wine cscript //nologo 'C:\\folders.js' >" +
+                 WinePrefixCopy::shellQuoted(s_folder + "/folders.txt") + " 2>/dev/null")
+                        .c_str());
         // Wait for the server to write the registry and go, so that the prefix is at rest.
         const int serverStatus = std::system((wine + "wineserver -w").c_str());
         if (setStatus != 0 || scriptStatus != 0 || serverStatus != 0)
             s_failure = "Wine could not run cmd and cscript in the prefix";
     }
 
-    // A prefix made by wineboot at s_prefix: a copy of the one the test run made, when it names
-    // one in NIMBRA_WINE_PREFIX, otherwise a new one. The copy shares Windows' files through hard
-    // links but has registry files of its own, since Wine rewrites a file with several names in
-    // place; Debian's server pointer is left out, so the copy gets a server of its own.
-    static bool makePrefix(const std::string &wine)
-    {
-        const char *original = std::getenv("NIMBRA_WINE_PREFIX");
-        if (original && fs::exists(fs::path(original) / "system.reg")) {
-            const std::string from = shellQuoted(original);
-            const std::string to = shellQuoted(s_prefix);
-            return std::system(("cp -al " + from + " " + to + " && rm -f " + to +
-                                "/wineserver && for file in system.reg user.reg userdef.reg; do "
-                                "cp --remove-destination " +
-                                from + "/$file " + to + "/$file || exit 1; done")
-                                       .c_str()) == 0;
-        }
-        return std::system((wine + "wineboot -i >/dev/null 2>&1").c_str()) == 0 &&
-               std::system((wine + "wineserver -w").c_str()) == 0;
-    }
-
     static void TearDownTestSuite()
     {
-        std::error_code ignored;
-        if (!s_folder.empty())
-            fs::remove_all(s_folder, ignored);
+        delete s_copy;
+        s_copy = nullptr;
     }
 
     void SetUp() override
     {
-        if (!s_skipReason.empty())
-            GTEST_SKIP() << s_skipReason;
+        if (!s_copy->skipReason().empty())
+            GTEST_SKIP() << s_copy->skipReason();
+        ASSERT_TRUE(s_copy->failure().empty()) << s_copy->failure();
         ASSERT_TRUE(s_failure.empty()) << s_failure;
         std::string error;
         m_machine = openPrefixMachine(s_prefix, &error);
@@ -152,9 +100,9 @@ protected:
         m_shellFolders = openPrefixShellFolders(*m_registry, *m_environment, m_machine->userName());
     }
 
+    static inline WinePrefixCopy *s_copy = nullptr;
     static inline std::string s_folder;
     static inline std::string s_prefix;
-    static inline std::string s_skipReason;
     static inline std::string s_failure;
 
     std::unique_ptr<Machine> m_machine;
@@ -165,7 +113,8 @@ protected:
 
 TEST_F(WinePrefixInterop, EnvironmentMatchesWhatCmdPrints)
 {
-    const std::map<std::string, std::string> printed = assignments(readText(s_folder + "/set.txt"));
+    const std::map<std::string, std::string> printed =
+            assignments(readHostFile(s_folder + "/set.txt"));
     ASSERT_FALSE(printed.empty());
     for (const char *name : {"USERPROFILE",
                              "APPDATA",
@@ -213,7 +162,7 @@ TEST_F(WinePrefixInterop, EnvironmentMatchesWhatCmdPrints)
 TEST_F(WinePrefixInterop, SpecialFoldersMatchWhatTheShellReports)
 {
     const std::map<std::string, std::string> reported =
-            assignments(readText(s_folder + "/folders.txt"));
+            assignments(readHostFile(s_folder + "/folders.txt"));
     for (const int id : askedFolders) {
         const auto found = reported.find(std::to_string(id));
         ASSERT_NE(found, reported.end()) << "CSIDL " << id << " is missing from Wine's answer";

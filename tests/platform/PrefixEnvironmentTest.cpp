@@ -1,6 +1,7 @@
 #include "PrefixEnvironment.h"
 #include "PrefixRegistry.h"
 
+#include "RegistryFiles.h"
 #include "TestPrefix.h"
 
 #include <platform/Text.h>
@@ -16,18 +17,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr std::string_view machineHeader = "WINE REGISTRY Version 2\n"
-                                           ";; All keys relative to REGISTRY\\\\Machine\n"
-                                           "\n"
-                                           "#arch=win64\n"
-                                           "\n";
-constexpr std::string_view userHeader =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-        "\n"
-        "#arch=win64\n"
-        "\n";
 
 // A host with a Unix PATH, TEMP and home that must not reach the Windows side.
 PrefixEnvironmentSources typicalHost()
@@ -62,12 +51,12 @@ protected:
 
     void writeMachine(std::string_view blocks) const
     {
-        m_prefix.writeTopFile("system.reg", std::string(machineHeader) + std::string(blocks));
+        m_prefix.writeTopFile("system.reg", machineRegistryHeader + "\n" + std::string(blocks));
     }
 
     void writeUser(std::string_view blocks) const
     {
-        m_prefix.writeTopFile("user.reg", std::string(userHeader) + std::string(blocks));
+        m_prefix.writeTopFile("user.reg", userRegistryHeader + "\n" + std::string(blocks));
     }
 
     std::u16string user() const { return u16(m_prefix.userName()); }

@@ -4,6 +4,7 @@
 #include "PrefixRegistry.h"
 #include "PrefixShellFolders.h"
 
+#include "RegistryFiles.h"
 #include "TestPrefix.h"
 
 #include <platform/Text.h>
@@ -22,13 +23,6 @@ namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
-
-constexpr std::string_view userHeader =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-        "\n"
-        "#arch=win64\n"
-        "\n";
 
 constexpr std::u16string_view recentDocsKey =
         u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RecentDocs";
@@ -83,7 +77,7 @@ protected:
 
     void writeUser(std::string_view blocks) const
     {
-        m_prefix.writeTopFile("user.reg", std::string(userHeader) + std::string(blocks));
+        m_prefix.writeTopFile("user.reg", userRegistryHeader + "\n" + std::string(blocks));
     }
 
     // The list key's values and subkeys, read afresh from the files.
@@ -188,7 +182,7 @@ TEST_F(PrefixRecentDocumentsTest, RecentFolderLinkedOffItsDriveIsLeftAlone)
         SCOPED_TRACE(linked);
         TestPrefix prefix;
         const std::string outside = prefix.makeTopFolder("home");
-        prefix.writeTopFile("user.reg", std::string(userHeader) + std::string(recentDocsList));
+        prefix.writeTopFile("user.reg", userRegistryHeader + "\n" + std::string(recentDocsList));
         const std::string below = m_recent.substr(linked.size());
         fs::create_directories(outside + below);
         prefix.writeTopFile("home" + below + "/document.lnk", "precious");

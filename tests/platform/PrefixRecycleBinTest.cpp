@@ -1,6 +1,11 @@
 #include "PrefixRecycleBin.h"
 
+#include "HostFiles.h"
+#include "ScopedEffectiveUser.h"
+#include "ScopedHostVariable.h"
+#include "TemporaryFolder.h"
 #include "TestPrefix.h"
+#include "TrashEntries.h"
 
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
@@ -30,46 +35,6 @@ using platform::TrashEnvironment;
 
 namespace {
 
-// A fresh folder below the temporary folder, removed with everything in it (links as links).
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "nimbra-trash-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder &) = delete;
-    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
-
-    const fs::path &path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-void writeFile(const fs::path &file, std::string_view content)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
-
-std::string readFile(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The folder the test bins count as the machine's own: items deleted from it are theirs.
 const std::string ownFolder = "/home/ann";
 
@@ -77,9 +42,7 @@ const std::string ownFolder = "/home/ann";
 void writeInfo(const fs::path &trash, const std::string &name,
                const std::string &originalFolder = ownFolder)
 {
-    writeFile(trash / "info" / (name + ".trashinfo"),
-              "[Trash Info]\nPath=" + originalFolder + "/" + name +
-                      "\nDeletionDate=2026-12-11T07:55:58\n");
+    trashFile(trash, name, std::nullopt, originalFolder);
 }
 
 // The process's trash environment, with ownFolder as the machine's folder.
@@ -88,13 +51,6 @@ TrashEnvironment ownEnvironment()
     TrashEnvironment environment = TrashEnvironment::fromProcess();
     environment.ownFolders = {ownFolder};
     return environment;
-}
-
-// A trashed file with its info file.
-void trashFile(const fs::path &trash, const std::string &name, std::string_view content)
-{
-    writeInfo(trash, name);
-    writeFile(trash / "files" / name, content);
 }
 
 // Every entry below a folder, links as links: "dir/", "file=content", "link -> target".
@@ -109,39 +65,10 @@ std::set<std::string> treeOf(const fs::path &root)
         else if (it->is_directory())
             tree.insert(relative + "/");
         else
-            tree.insert(relative + "=" + readFile(it->path()));
+            tree.insert(relative + "=" + readHostFile(it->path()));
     }
     return tree;
 }
-
-// Sets an environment variable, or unsets it for a null value, for the life of the object.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const char *value)
-        : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
 
 // A test prefix whose C: is a fixed drive and whose home trash is a temporary XDG_DATA_HOME.
 class PrefixRecycleBinTest : public ::testing::Test
@@ -163,7 +90,7 @@ protected:
     TestPrefix m_prefix;
     TemporaryFolder m_data;
     TemporaryFolder m_outside; // a user's folder that trashed links point at
-    ScopedEnvironment m_dataHome;
+    ScopedHostVariable m_dataHome;
 };
 
 TEST(TrashEnvironmentTest, HomeTrashFollowsTheDesktopRules)
@@ -194,12 +121,12 @@ TEST(TrashEnvironmentTest, HomeTrashFollowsTheDesktopRules)
 
 TEST(TrashEnvironmentTest, FromProcessReadsTheEnvironment)
 {
-    const ScopedEnvironment home("HOME", "/home/ann");
+    const ScopedHostVariable home("HOME", "/home/ann");
     {
-        const ScopedEnvironment dataHome("XDG_DATA_HOME", "/data/ann");
+        const ScopedHostVariable dataHome("XDG_DATA_HOME", "/data/ann");
         EXPECT_EQ(TrashEnvironment::fromProcess().homeTrash(), "/data/ann/Trash");
     }
-    const ScopedEnvironment noDataHome("XDG_DATA_HOME", nullptr);
+    const ScopedHostVariable noDataHome("XDG_DATA_HOME", std::nullopt);
     const TrashEnvironment environment = TrashEnvironment::fromProcess();
     EXPECT_EQ(environment.homeTrash(), "/home/ann/.local/share/Trash");
     EXPECT_EQ(environment.userId, ::getuid());
@@ -227,7 +154,7 @@ class RecycleBinCountingTest :
 TEST_P(RecycleBinCountingTest, QueryCountsItemsAndBytes)
 {
     // The user's own folder, reachable through links from the trash, must never be counted.
-    writeFile(m_outside.path() / "big.bin", std::string(100, 'o'));
+    writeHostFile(m_outside.path() / "big.bin", std::string(100, 'o'));
     fs::create_directories(homeTrash() / "files");
     fs::create_directories(homeTrash() / "info");
     GetParam().build(homeTrash(), m_outside.path());
@@ -262,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                           CountingRow{"nestedFolderIsOneItemWithItsWholeSize",
                                       [](const fs::path &trash, const fs::path &) {
                                           writeInfo(trash, "dir");
-                                          writeFile(trash / "files/dir/x", "abc");
-                                          writeFile(trash / "files/dir/sub/y", "abcd");
-                                          writeFile(trash / "files/dir/sub/deeper/z", "abcde");
+                                          writeHostFile(trash / "files/dir/x", "abc");
+                                          writeHostFile(trash / "files/dir/sub/y", "abcd");
+                                          writeHostFile(trash / "files/dir/sub/deeper/z", "abcde");
                                       },
                                       1, 12},
                           CountingRow{"linkToOutsideFolderIsOneEmptyItem",
@@ -277,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                           CountingRow{"linkInsideFolderIsNotFollowed",
                                       [](const fs::path &trash, const fs::path &outside) {
                                           writeInfo(trash, "dir");
-                                          writeFile(trash / "files/dir/own", "abcdef");
+                                          writeHostFile(trash / "files/dir/own", "abcdef");
                                           fs::create_directory_symlink(outside,
                                                                        trash / "files/dir/home");
                                           fs::create_symlink(outside / "big.bin",
@@ -286,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       1, 6},
                           CountingRow{"dataWithoutInfoIsNoItem",
                                       [](const fs::path &trash, const fs::path &) {
-                                          writeFile(trash / "files" / "orphan",
-                                                    std::string(50, 'x'));
+                                          writeHostFile(trash / "files" / "orphan",
+                                                        std::string(50, 'x'));
                                       },
                                       0, 0},
                           CountingRow{"infoWithoutDataIsNoItem",
@@ -298,22 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
                           CountingRow{"infoThatIsAFolderIsNoItem",
                                       [](const fs::path &trash, const fs::path &) {
                                           fs::create_directories(trash / "info" / "x.trashinfo");
-                                          writeFile(trash / "files" / "x", "abc");
+                                          writeHostFile(trash / "files" / "x", "abc");
                                       },
                                       0, 0},
                           // Only what was deleted from the machine's folder is the bin's.
                           CountingRow{"entriesFromElsewhereAreNoItems",
                                       [](const fs::path &trash, const fs::path &) {
                                           writeInfo(trash, "mine.txt", "/home/anna");
-                                          writeFile(trash / "files" / "mine.txt", "abc");
+                                          writeHostFile(trash / "files" / "mine.txt", "abc");
                                           writeInfo(trash, "up.txt", ownFolder + "/../bob");
-                                          writeFile(trash / "files" / "up.txt", "abc");
-                                          writeFile(trash / "info" / "relative.trashinfo",
-                                                    "[Trash Info]\nPath=ann/relative\n");
-                                          writeFile(trash / "files" / "relative", "abc");
-                                          writeFile(trash / "info" / "nopath.trashinfo",
-                                                    "[Trash Info]\n");
-                                          writeFile(trash / "files" / "nopath", "abc");
+                                          writeHostFile(trash / "files" / "up.txt", "abc");
+                                          writeHostFile(trash / "info" / "relative.trashinfo",
+                                                        "[Trash Info]\nPath=ann/relative\n");
+                                          writeHostFile(trash / "files" / "relative", "abc");
+                                          writeHostFile(trash / "info" / "nopath.trashinfo",
+                                                        "[Trash Info]\n");
+                                          writeHostFile(trash / "files" / "nopath", "abc");
                                           trashFile(trash, "ours.txt", "12345");
                                       },
                                       1, 5},
@@ -321,18 +248,19 @@ INSTANTIATE_TEST_SUITE_P(
                           // itself.
                           CountingRow{"dotNamesAreNoItems",
                                       [](const fs::path &trash, const fs::path &) {
-                                          writeFile(trash / "info" / "..trashinfo",
-                                                    "[Trash Info]\nPath=" + ownFolder + "/.\n");
-                                          writeFile(trash / "info" / "...trashinfo",
-                                                    "[Trash Info]\nPath=" + ownFolder + "/..\n");
-                                          writeFile(trash / "files" / "kept.txt", "abcdef");
+                                          writeHostFile(trash / "info" / "..trashinfo",
+                                                        "[Trash Info]\nPath=" + ownFolder + "/.\n");
+                                          writeHostFile(trash / "info" / "...trashinfo",
+                                                        "[Trash Info]\nPath=" + ownFolder +
+                                                                "/..\n");
+                                          writeHostFile(trash / "files" / "kept.txt", "abcdef");
                                       },
                                       0, 0},
                           CountingRow{"otherFilesInInfoAreNoItems",
                                       [](const fs::path &trash, const fs::path &) {
-                                          writeFile(trash / "info" / ".trashinfo", "");
-                                          writeFile(trash / "info" / "notes.txt", "");
-                                          writeFile(trash / "files" / "notes.txt", "abc");
+                                          writeHostFile(trash / "info" / ".trashinfo", "");
+                                          writeHostFile(trash / "info" / "notes.txt", "");
+                                          writeHostFile(trash / "files" / "notes.txt", "abc");
                                       },
                                       0, 0},
                           CountingRow{"largeFileKeepsItsSixtyFourBitSize",
@@ -453,7 +381,7 @@ protected:
         }
         if (!rootFirst)
             table += root;
-        writeFile(m_environment.mountTable, table);
+        writeHostFile(m_environment.mountTable, table);
     }
 
     std::string uid() const { return std::to_string(m_environment.userId); }
@@ -618,19 +546,19 @@ TEST_F(MountTrashTest, TrashFoldersOfAnotherOwnerAreNotTheUsers)
 
 TEST_F(MountTrashTest, EmptyRemovesEveryItemAndNothingElse)
 {
-    writeFile(m_outside.path() / "notes.txt", "keep me");
-    writeFile(m_outside.path() / "docs/letter.txt", "dear");
+    writeHostFile(m_outside.path() / "notes.txt", "keep me");
+    writeHostFile(m_outside.path() / "docs/letter.txt", "dear");
     const std::set<std::string> outsideBefore = treeOf(m_outside.path());
 
     trashFile(homeTrash(), "a.txt", "0123456789");
     writeInfo(homeTrash(), "dir");
-    writeFile(homeTrash() / "files/dir/x", "abc");
-    writeFile(homeTrash() / "files/dir/sub/y", "abcd");
+    writeHostFile(homeTrash() / "files/dir/x", "abc");
+    writeHostFile(homeTrash() / "files/dir/sub/y", "abcd");
     fs::create_directory_symlink(m_outside.path(), homeTrash() / "files/dir/sub/home");
     fs::create_symlink(m_outside.path() / "notes.txt", homeTrash() / "files/dir/notes");
     writeInfo(homeTrash(), "home");
     fs::create_directory_symlink(m_outside.path(), homeTrash() / "files/home");
-    writeFile(homeTrash() / "files/orphan", "left by a restore");
+    writeHostFile(homeTrash() / "files/orphan", "left by a restore");
     writeInfo(homeTrash(), "pending");
     trashFile(m_volume / (".Trash-" + uid()), "v.txt", std::string(100, 'v'));
 
@@ -645,7 +573,8 @@ TEST_F(MountTrashTest, EmptyRemovesEveryItemAndNothingElse)
                       "files/",
                       "files/orphan=left by a restore",
                       "info/",
-                      "info/pending.trashinfo=" + readFile(homeTrash() / "info/pending.trashinfo"),
+                      "info/pending.trashinfo=" +
+                              readHostFile(homeTrash() / "info/pending.trashinfo"),
               }));
     EXPECT_EQ(treeOf(m_volume / (".Trash-" + uid())), (std::set<std::string>{"files/", "info/"}));
     EXPECT_EQ(bin().query(u"C:\\")->size.items, 0u);
@@ -673,11 +602,11 @@ class SizeCacheTest :
 TEST_P(SizeCacheTest, EmptyDropsTheLinesOfRemovedFolders)
 {
     writeInfo(homeTrash(), "dir");
-    writeFile(homeTrash() / "files/dir/x", "abc");
+    writeHostFile(homeTrash() / "files/dir/x", "abc");
     writeInfo(homeTrash(), "my dir");
-    writeFile(homeTrash() / "files/my dir/x", "abc");
-    writeFile(homeTrash() / "files/kept/x", "abc"); // no info: no item, stays
-    writeFile(homeTrash() / "directorysizes", GetParam().before);
+    writeHostFile(homeTrash() / "files/my dir/x", "abc");
+    writeHostFile(homeTrash() / "files/kept/x", "abc"); // no info: no item, stays
+    writeHostFile(homeTrash() / "directorysizes", GetParam().before);
 
     const auto emptied = recycleBin({driveC()}).empty();
 
@@ -685,7 +614,7 @@ TEST_P(SizeCacheTest, EmptyDropsTheLinesOfRemovedFolders)
     EXPECT_EQ(emptied.itemsRemoved, 2u);
     const fs::path cache = homeTrash() / "directorysizes";
     if (GetParam().after) {
-        EXPECT_EQ(readFile(cache), *GetParam().after);
+        EXPECT_EQ(readHostFile(cache), *GetParam().after);
     } else {
         EXPECT_FALSE(fs::exists(fs::symlink_status(cache)));
     }
@@ -709,31 +638,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "3 1 my%2 dir\n3 1 dir%zz\n"}),
         [](const auto &info) { return std::string(info.param.name); });
 
-// Makes the running process act as another user until the object goes, so that permissions
-// hold even when the tests run as root.
-class ScopedEffectiveUser
-{
-public:
-    ScopedEffectiveUser(uid_t user, gid_t group)
-    {
-        m_switched = ::setegid(group) == 0 && ::seteuid(user) == 0;
-    }
-    ~ScopedEffectiveUser()
-    {
-        if (::seteuid(m_user) != 0 || ::setegid(m_group) != 0)
-            std::abort();
-    }
-    ScopedEffectiveUser(const ScopedEffectiveUser &) = delete;
-    ScopedEffectiveUser &operator=(const ScopedEffectiveUser &) = delete;
-
-    bool switched() const { return m_switched; }
-
-private:
-    uid_t m_user = ::geteuid();
-    gid_t m_group = ::getegid();
-    bool m_switched = false;
-};
-
 TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
 {
     TemporaryFolder root;
@@ -742,8 +646,8 @@ TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
     fs::create_directories(root.path() / "drive");
     trashFile(trash, "gone.txt", "0123456789");
     writeInfo(trash, "stuck");
-    writeFile(trash / "files/stuck/a.txt", "abcde");
-    writeFile(locked / "b.txt", "abcdefg");
+    writeHostFile(trash / "files/stuck/a.txt", "abcde");
+    writeHostFile(locked / "b.txt", "abcdefg");
 
     // The folder "locked" forbids removing what it holds: as root, by running as another user
     // who owns everything else; otherwise by taking away the write permission.
@@ -790,7 +694,7 @@ TEST(PrefixRecycleBinFailureTest, FailedEmptyReportsWhatReallyWent)
                       "files/stuck/locked/",
                       "files/stuck/locked/b.txt=abcdefg",
                       "info/",
-                      "info/stuck.trashinfo=" + readFile(trash / "info/stuck.trashinfo"),
+                      "info/stuck.trashinfo=" + readHostFile(trash / "info/stuck.trashinfo"),
               }));
 }
 
@@ -800,7 +704,7 @@ TEST_F(PrefixRecycleBinTest, OpensOnThePrefixMachine)
     fs::remove(fs::path(m_prefix.path()) / "dosdevices" / "z:");
     m_prefix.install();
     writeInfo(homeTrash(), "a.txt", m_prefix.path() + "/drive_c");
-    writeFile(homeTrash() / "files" / "a.txt", "0123456789");
+    writeHostFile(homeTrash() / "files" / "a.txt", "0123456789");
     trashFile(homeTrash(), "users.txt", "the user's own");
 
     const auto bin = platform::openPrefixRecycleBin(platform::Machine::current().fileSystem(),
@@ -823,9 +727,10 @@ TEST_F(PrefixRecycleBinTest, EmptyingLeavesWhatIsNotTheMachines)
 {
     trashFile(homeTrash(), "ours.txt", "abc");
     writeInfo(homeTrash(), "theirs.txt", "/srv/shared");
-    writeFile(homeTrash() / "files" / "theirs.txt", "abcd");
-    writeFile(homeTrash() / "info" / "...trashinfo", "[Trash Info]\nPath=" + ownFolder + "/..\n");
-    writeFile(homeTrash() / "files" / "kept" / "a.txt", "abcde");
+    writeHostFile(homeTrash() / "files" / "theirs.txt", "abcd");
+    writeHostFile(homeTrash() / "info" / "...trashinfo",
+                  "[Trash Info]\nPath=" + ownFolder + "/..\n");
+    writeHostFile(homeTrash() / "files" / "kept" / "a.txt", "abcde");
 
     const auto emptied = recycleBin({driveC()}).empty();
 

@@ -1,6 +1,11 @@
 #include "PrefixRegistry.h"
 #include "WineRegistryText.h"
 
+#include <FakeWineServer.h>
+#include <HostFiles.h>
+#include <RegistryFiles.h>
+#include <RegistryListing.h>
+#include <TemporaryFolder.h>
 #include <TestPrefix.h>
 #include <platform/Registry.h>
 #include <platform/Text.h>
@@ -16,25 +21,14 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string machineHeader = "WINE REGISTRY Version 2\n"
-                                  ";; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n";
-const std::string userHeader =
-        "WINE REGISTRY Version 2\n"
-        ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n";
-const std::string defaultUserHeader =
-        "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\User\\\\.Default\n\n"
-        "#arch=win64\n";
 
 // A link key's block, as Wine writes it.
 std::string linkBlock(const std::string &path, std::u16string_view target)
@@ -48,7 +42,7 @@ std::string linkBlock(const std::string &path, std::u16string_view target)
 }
 
 const std::string machineFile =
-        machineHeader +
+        machineRegistryHeader +
         "\n[Software\\\\Classes\\\\.txt] 1700000000\n#time=1da1b2c3d4e5f60\n"
         "@=\"txtfile\"\n\"Content Type\"=\"text/plain\"\n"
         "\n[Software\\\\Classes\\\\Shared\\\\MachineOnly] 1700000000\n#time=1da1b2c3d4e5f60\n"
@@ -66,7 +60,7 @@ const std::string machineFile =
                   u"\\Registry\\Machine\\Software\\Classes\\Wow6432Node");
 
 const std::string userFile =
-        userHeader +
+        userRegistryHeader +
         "\n[Software\\\\Classes\\\\.txt] 1700000000\n#time=1da1b2c3d4e5f60\n"
         "\"Content Type\"=\"text/user\"\n\"UserOnly\"=\"1\"\n"
         "\n[Software\\\\Classes\\\\Shared\\\\UserOnly] 1700000000\n#time=1da1b2c3d4e5f60\n"
@@ -74,16 +68,8 @@ const std::string userFile =
         "\n[Software\\\\Target\\\\Inner] 1700000000\n#time=1da1b2c3d4e5f60\n\"x\"=\"1\"\n";
 
 const std::string defaultUserFile =
-        defaultUserHeader +
+        defaultUserRegistryHeader +
         "\n[Software\\\\DefaultOnly] 1700000000\n#time=1da1b2c3d4e5f60\n\"d\"=\"1\"\n";
-
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Replaces a file the way Wine does: a new file renamed over the old one.
 void replaceFile(const std::string &path, const std::string &text)
@@ -105,43 +91,15 @@ std::vector<std::string> filesIn(const std::string &folder)
     return names;
 }
 
-std::vector<std::u16string> subkeysOf(const RegistryKey &key)
-{
-    std::vector<std::u16string> names;
-    std::u16string name;
-    for (std::uint32_t i = 0; key.subkeyName(i, name) == RegistryStatus::Success; ++i)
-        names.push_back(name);
-    return names;
-}
-
-std::vector<std::u16string> valueNamesOf(const RegistryKey &key)
-{
-    std::vector<std::u16string> names;
-    std::u16string name;
-    for (std::uint32_t i = 0; key.valueAt(i, name, nullptr) == RegistryStatus::Success; ++i)
-        names.push_back(name);
-    return names;
-}
-
 class PrefixRegistryTest : public testing::Test
 {
 protected:
     PrefixRegistryTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "nimbra-servers-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_serverRoot = pattern;
         m_prefix.writeTopFile("system.reg", machineFile);
         m_prefix.writeTopFile("user.reg", userFile);
         m_prefix.writeTopFile("userdef.reg", defaultUserFile);
         m_registry = std::make_unique<PrefixRegistry>(m_prefix.path(), m_serverRoot);
-    }
-
-    ~PrefixRegistryTest() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_serverRoot, ignored);
     }
 
     std::string topFile(const std::string &name) const { return m_prefix.path() + "/" + name; }
@@ -170,7 +128,8 @@ protected:
     }
 
     TestPrefix m_prefix;
-    std::string m_serverRoot;
+    const TemporaryFolder m_servers{"nimbra-servers"};
+    const std::string m_serverRoot = m_servers.path().string();
     std::unique_ptr<PrefixRegistry> m_registry;
 };
 
@@ -290,8 +249,8 @@ TEST_F(PrefixRegistryTest, linksAreFollowedWhenAPathLeadsThroughThem)
 
 TEST_F(PrefixRegistryTest, nothingIsDeletedThroughALink)
 {
-    const std::string machineBefore = readFile(topFile("system.reg"));
-    const std::string userBefore = readFile(topFile("user.reg"));
+    const std::string machineBefore = readHostFile(topFile("system.reg"));
+    const std::string userBefore = readHostFile(topFile("user.reg"));
     auto software = open(RegistryHive::LocalMachine, u"Software");
     EXPECT_EQ(software->deleteKey(u"ToUser\\Inner"), RegistryStatus::AccessDenied);
     EXPECT_EQ(software->deleteKey(u"Wow6432Node\\Classes"), RegistryStatus::AccessDenied);
@@ -299,8 +258,8 @@ TEST_F(PrefixRegistryTest, nothingIsDeletedThroughALink)
     auto inner = open(RegistryHive::LocalMachine, u"Software\\ToUser\\Inner");
     EXPECT_EQ(inner->deleteValue(u"x"), RegistryStatus::AccessDenied);
     EXPECT_EQ(inner->deleteKey(u""), RegistryStatus::AccessDenied);
-    EXPECT_EQ(readFile(topFile("system.reg")), machineBefore);
-    EXPECT_EQ(readFile(topFile("user.reg")), userBefore);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineBefore);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userBefore);
     // The same key, reached by its own path, can go.
     EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target")->deleteKey(u"Inner"),
               RegistryStatus::Success);
@@ -313,7 +272,7 @@ TEST_F(PrefixRegistryTest, aChangeRewritesOnlyTheChangedKeyWithTheCurrentTime)
               RegistryStatus::Success);
     const std::time_t after = std::time(nullptr);
 
-    const std::string written = readFile(topFile("system.reg"));
+    const std::string written = readHostFile(topFile("system.reg"));
     const std::string keyLine = "[Software\\\\Wine\\\\Drives] ";
     const std::size_t start = machineFile.find(keyLine);
     const std::size_t end = machineFile.find("\n\n", start);
@@ -338,7 +297,7 @@ TEST_F(PrefixRegistryTest, aChangeRewritesOnlyTheChangedKeyWithTheCurrentTime)
     EXPECT_EQ(second, "\"e:\"=\"hd\"");
     EXPECT_FALSE(block >> third);
     // Nothing else in the prefix changed, and no temporary file is left.
-    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
                                         "userdef.reg"}));
@@ -369,7 +328,7 @@ TEST_F(PrefixRegistryTest, aWriteKeepsWhatSomeoneElseChanged)
     ASSERT_EQ(drives->setString(u"e:", u"hd"), RegistryStatus::Success);
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Other", u"o"), u"1");
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"e:"), u"hd");
-    EXPECT_NE(readFile(topFile("system.reg")).find("[Software\\\\Other] 1700000000\n"),
+    EXPECT_NE(readHostFile(topFile("system.reg")).find("[Software\\\\Other] 1700000000\n"),
               std::string::npos);
 }
 
@@ -403,7 +362,7 @@ TEST_F(PrefixRegistryTest, aWriteCutShortLeavesTheOldFileWhole)
         const FileSizeLimit limit(machineFile.size() / 2);
         EXPECT_EQ(drives->setString(u"e:", u"hd"), RegistryStatus::RegistryIoFailed);
     }
-    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
                                         "userdef.reg"}));
@@ -413,55 +372,6 @@ TEST_F(PrefixRegistryTest, aWriteCutShortLeavesTheOldFileWhole)
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"f:"), u"hd");
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"e:"), u"<none>");
 }
-
-// A process that holds the lock a running Wine server holds, until the object goes.
-class FakeServer
-{
-public:
-    explicit FakeServer(const std::string &serverFolder)
-    {
-        fs::create_directories(serverFolder);
-        const std::string lockPath = serverFolder + "/lock";
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        m_pid = fork();
-        if (m_pid == 0) {
-            // Only the parent may hold the release pipe open, so that its close lets go.
-            close(release[1]);
-            close(ready[0]);
-            const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
-            struct flock lock = {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            lock.l_len = 1;
-            const char byte = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
-            (void)!write(ready[1], &byte, 1);
-            char ignored;
-            (void)!read(release[0], &ignored, 1);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        m_release = release[1];
-        char byte = 'n';
-        (void)!read(ready[0], &byte, 1);
-        close(ready[0]);
-        if (byte != 'y')
-            throw std::runtime_error("the fake server could not take its lock");
-    }
-    ~FakeServer()
-    {
-        close(m_release);
-        waitpid(m_pid, nullptr, 0);
-    }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    int m_release = -1;
-};
 
 // Where Wine keeps the server folder of a prefix: below ".wine-<uid>", or with Debian's Wine
 // below the folder the prefix's "wineserver" file names.
@@ -486,13 +396,7 @@ protected:
         std::string base = GetParam().base;
         if (const auto uid = base.find("<uid>"); uid != std::string::npos)
             base.replace(uid, 5, std::to_string(getuid()));
-        struct stat prefix = {};
-        stat(m_prefix.path().c_str(), &prefix);
-        char name[64];
-        std::snprintf(name, sizeof name, "/server-%llx-%llx",
-                      static_cast<unsigned long long>(prefix.st_dev),
-                      static_cast<unsigned long long>(prefix.st_ino));
-        return m_serverRoot + "/" + base + name;
+        return m_serverRoot + "/" + base + "/" + FakeWineServer::folderName(m_prefix.path());
     }
 };
 
@@ -502,7 +406,7 @@ TEST_P(ServerGuardTest, theRegistryIsReadOnlyWhileAServerRuns)
         m_prefix.writeTopFile("wineserver", GetParam().wineserverFile);
     auto drives = open(RegistryHive::LocalMachine, u"Software\\Wine\\Drives");
     {
-        const FakeServer server(serverFolder());
+        const FakeWineServer server(serverFolder());
         const RegistryWritability writability = m_registry->writability();
         EXPECT_EQ(writability.reason, RegistryReadOnlyReason::ServerRunning);
         EXPECT_EQ(writability.detail, std::to_string(server.pid()));
@@ -521,8 +425,8 @@ TEST_P(ServerGuardTest, theRegistryIsReadOnlyWhileAServerRuns)
         EXPECT_EQ(refused.writability.detail, std::to_string(server.pid()));
         // Reading goes on.
         EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"d:"), u"cdrom");
-        EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
-        EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+        EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+        EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     }
     // The lock file stays when the server exits; only its lock goes.
     EXPECT_TRUE(fs::exists(serverFolder() + "/lock"));
@@ -562,7 +466,7 @@ TEST_P(DamagedFileTest, makesItsHiveEmptyAndReadOnlyAndIsNeverRewritten)
     std::unique_ptr<RegistryKey> created;
     EXPECT_EQ(m_registry->create(RegistryHive::LocalMachine, u"Software\\New", created),
               RegistryStatus::AccessDenied);
-    EXPECT_EQ(readFile(topFile("system.reg")), GetParam().content);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), GetParam().content);
     // The other files stay usable.
     EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target\\Inner")->setString(u"y", u"2"),
               RegistryStatus::Success);
@@ -591,7 +495,7 @@ TEST_F(PrefixRegistryTest, aRegistryFileThatIsALinkIsReadButNeverReplaced)
     EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target\\Inner")->setString(u"y", u"2"),
               RegistryStatus::AccessDenied);
     EXPECT_TRUE(fs::is_symlink(topFile("user.reg")));
-    EXPECT_EQ(readFile(elsewhere), userFile);
+    EXPECT_EQ(readHostFile(elsewhere), userFile);
 }
 
 TEST_F(PrefixRegistryTest, aMissingFileIsAnEmptyHiveWrittenWithWinesHeader)
@@ -601,9 +505,9 @@ TEST_F(PrefixRegistryTest, aMissingFileIsAnEmptyHiveWrittenWithWinesHeader)
     std::unique_ptr<RegistryKey> created;
     ASSERT_EQ(m_registry->create(RegistryHive::Users, u".Default\\Software", created),
               RegistryStatus::Success);
-    const std::string written = readFile(topFile("userdef.reg"));
-    EXPECT_EQ(written.substr(0, defaultUserHeader.size() + 12),
-              defaultUserHeader + "\n[Software] ");
+    const std::string written = readHostFile(topFile("userdef.reg"));
+    EXPECT_EQ(written.substr(0, defaultUserRegistryHeader.size() + 12),
+              defaultUserRegistryHeader + "\n[Software] ");
     struct stat info = {};
     stat(topFile("userdef.reg").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
@@ -708,9 +612,9 @@ TEST_P(RefusedBatchTest, leavesEveryFileAsItWas)
     const RegistryBatchResult result = m_registry->apply(batch);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(result.failedChange, std::optional<std::size_t>(2));
-    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
-    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
-    EXPECT_EQ(readFile(topFile("userdef.reg")), defaultUserFile);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readHostFile(topFile("userdef.reg")), defaultUserFile);
     // The store reads what is on disk, not what the batch had begun.
     EXPECT_EQ(openStatus(RegistryHive::LocalMachine, u"Software\\Vendor"),
               RegistryStatus::FileNotFound);
@@ -784,8 +688,8 @@ TEST_F(PrefixRegistryTest, aBatchCutShortLeavesEveryFileWhole)
         const FileSizeLimit limit(machineFile.size() + 64);
         EXPECT_EQ(m_registry->apply(batch).status, RegistryStatus::RegistryIoFailed);
     }
-    EXPECT_EQ(readFile(topFile("system.reg")), machineFile);
-    EXPECT_EQ(readFile(topFile("user.reg")), userFile);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
                                         "userdef.reg"}));

@@ -1,3 +1,4 @@
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 #include <platform/RegistryApi.h>
 
@@ -10,16 +11,14 @@ using namespace platform;
 
 namespace {
 
-const std::string userFile = "WINE REGISTRY Version 2\n"
-                             ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-                             "\n#arch=win64\n"
-                             "\n[Software\\\\Vendor\\\\App] 1700000000\n#time=1da1b2c3d4e5f60\n"
-                             "@=\"default\"\n\"InstallDir\"=\"C:\\\\Program Files\\\\App\"\n"
-                             "\"Version\"=dword:00000003\n"
-                             "\n[Software\\\\Vendor\\\\App\\\\Recent] 1700000000\n"
-                             "#time=1da1b2c3d4e5f60\n\"File1\"=\"a.txt\"\n\"File2\"=\"b.txt\"\n"
-                             "\n[Software\\\\Vendor\\\\App\\\\Settings\\\\Window] 1700000000\n"
-                             "#time=1da1b2c3d4e5f60\n\"Left\"=dword:00000010\n";
+const std::string userFile =
+        userRegistryFile("\n[Software\\\\Vendor\\\\App] 1700000000\n#time=1da1b2c3d4e5f60\n"
+                         "@=\"default\"\n\"InstallDir\"=\"C:\\\\Program Files\\\\App\"\n"
+                         "\"Version\"=dword:00000003\n"
+                         "\n[Software\\\\Vendor\\\\App\\\\Recent] 1700000000\n"
+                         "#time=1da1b2c3d4e5f60\n\"File1\"=\"a.txt\"\n\"File2\"=\"b.txt\"\n"
+                         "\n[Software\\\\Vendor\\\\App\\\\Settings\\\\Window] 1700000000\n"
+                         "#time=1da1b2c3d4e5f60\n\"Left\"=dword:00000010\n");
 
 class RegistryApiTest : public testing::Test
 {

@@ -1,5 +1,6 @@
 #include "PrefixRegistry.h"
 
+#include <RegistryListing.h>
 #include <TestPrefix.h>
 #include <platform/Registry.h>
 
@@ -46,24 +47,6 @@ struct Backend
 void PrintTo(const Backend &row, std::ostream *out)
 {
     *out << row.name;
-}
-
-std::vector<std::u16string> subkeysOf(const RegistryKey &key)
-{
-    std::vector<std::u16string> names;
-    std::u16string name;
-    for (std::uint32_t i = 0; key.subkeyName(i, name) == RegistryStatus::Success; ++i)
-        names.push_back(name);
-    return names;
-}
-
-std::vector<std::u16string> valueNamesOf(const RegistryKey &key)
-{
-    std::vector<std::u16string> names;
-    std::u16string name;
-    for (std::uint32_t i = 0; key.valueAt(i, name, nullptr) == RegistryStatus::Success; ++i)
-        names.push_back(name);
-    return names;
 }
 
 class RegistryContractTest : public testing::TestWithParam<Backend>

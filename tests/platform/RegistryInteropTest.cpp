@@ -2,6 +2,8 @@
 #include "WineRegistryFile.h"
 #include "WineRegistryText.h"
 
+#include <HostFiles.h>
+#include <WinePrefixCopy.h>
 #include <platform/Registry.h>
 #include <platform/Text.h>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -24,63 +27,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A copy of the prefix wineboot made, removed again when the object goes. Windows' files are
-// shared with the original through hard links; the registry files are copies of their own.
+// A copy of the prefix wineboot made (see WinePrefixCopy), when the test run made one, with Wine's
+// own commands run in it.
 class PrefixCopy
 {
 public:
     PrefixCopy()
     {
         const char *original = std::getenv("NIMBRA_WINE_PREFIX");
-        if (!original || !fs::exists(fs::path(original) / "system.reg"))
-            return;
-        std::string pattern = (fs::temp_directory_path() / "nimbra-interop-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        m_path = pattern;
-        const fs::path from = original;
-        for (auto entry = fs::recursive_directory_iterator(from);
-             entry != fs::recursive_directory_iterator(); ++entry) {
-            const fs::path relative = entry->path().lexically_relative(from);
-            const fs::path target = fs::path(m_path) / relative;
-            if (entry->is_symlink())
-                fs::copy_symlink(entry->path(), target);
-            else if (entry->is_directory())
-                fs::create_directory(target);
-            else if (*relative.begin() == "drive_c")
-                fs::create_hard_link(entry->path(), target);
-            else
-                fs::copy_file(entry->path(), target);
-        }
+        if (original && fs::exists(fs::path(original) / "system.reg"))
+            m_copy.emplace();
     }
 
     ~PrefixCopy()
     {
-        if (m_path.empty())
-            return;
-        wine("wineserver -k");
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
+        if (ready())
+            wine("wineserver -k");
     }
 
-    bool exists() const { return !m_path.empty(); }
-    const std::string &path() const { return m_path; }
-    std::string file(const std::string &name) const { return m_path + "/" + name; }
+    bool exists() const { return m_copy.has_value(); }
+    bool ready() const { return m_copy && m_copy->ready(); }
+    std::string failure() const { return m_copy ? m_copy->failure() : std::string(); }
+    const std::string &path() const { return m_copy->path(); }
+    std::string file(const std::string &name) const { return path() + "/" + name; }
 
     // Runs a command of Wine's in the prefix and gives its output.
     std::string wine(const std::string &arguments, int *exitStatus = nullptr) const
     {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX='" + m_path +
-                                    "' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' " +
-                                    arguments + " 2>&1";
+        const std::string command = m_copy->environment() + arguments + " 2>&1";
         std::string output;
         FILE *pipe = popen(command.c_str(), "r");
         if (!pipe)
@@ -98,12 +72,12 @@ public:
     // What "reg export" writes for a key, as lines without the empty ones.
     std::multiset<std::string> exported(const std::string &key) const
     {
-        const std::string file = m_path + "/export.reg";
+        const std::string file = path() + "/export.reg";
         int status = 0;
         const std::string output = wine("wine reg export '" + key + "' '" + file + "' /y", &status);
         EXPECT_EQ(status, 0) << output;
         wine("wineserver -w");
-        const std::string bytes = readFile(file);
+        const std::string bytes = readHostFile(file);
         fs::remove(file);
         std::u16string units;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) // after the byte order mark
@@ -122,7 +96,7 @@ public:
     }
 
 private:
-    std::string m_path;
+    std::optional<WinePrefixCopy> m_copy;
 };
 
 std::vector<std::string> difference(const std::multiset<std::string> &a,
@@ -140,6 +114,7 @@ protected:
     {
         if (!m_copy.exists())
             GTEST_SKIP() << "NIMBRA_WINE_PREFIX names no prefix made by wineboot";
+        ASSERT_TRUE(m_copy.ready()) << m_copy.failure();
     }
 
     PrefixCopy m_copy;
@@ -149,7 +124,7 @@ TEST_F(RegistryInteropTest, filesWineWroteAreReadAndWrittenBackByteForByte)
 {
     for (const char *name : {"system.reg", "user.reg", "userdef.reg"}) {
         SCOPED_TRACE(name);
-        const std::string original = readFile(m_copy.file(name));
+        const std::string original = readHostFile(m_copy.file(name));
         WineRegistryFile file;
         ASSERT_TRUE(file.load(original, 0));
         // Every value, decoded and encoded again, gives the line Wine wrote for it.
@@ -189,6 +164,7 @@ TEST_F(RegistryInteropTest, filesWineWroteAreReadAndWrittenBackByteForByte)
 TEST_F(RegistryInteropTest, changesMadeHereAreExactlyWhatWineSees)
 {
     const PrefixCopy untouched;
+    ASSERT_TRUE(untouched.ready()) << untouched.failure();
     const std::u16string greeting = u"h\u00e9llo w\u00f6rld \u2713 \U0001F600";
     {
         const std::unique_ptr<Registry> registry = openPrefixRegistry(m_copy.path());
@@ -282,7 +258,7 @@ TEST_F(RegistryInteropTest, whatWineWritesIsReadHere)
     EXPECT_EQ(valueOf(u"Number"), (RegistryValue{RegDword, {0xff, 0xff, 0xff, 0xff}}));
     EXPECT_EQ(valueOf(u"Quote"), registryString(u"say \"hi\" \\\\ [x]"));
     // The file Wine wrote is written back unchanged.
-    const std::string written = readFile(m_copy.file("user.reg"));
+    const std::string written = readHostFile(m_copy.file("user.reg"));
     WineRegistryFile file;
     ASSERT_TRUE(file.load(written, 0));
     EXPECT_EQ(file.save(), written);
@@ -298,7 +274,7 @@ TEST_F(RegistryInteropTest, theRegistryIsReadOnlyWhileWinesServerRuns)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return registry->writability().writable() == writable;
     };
-    const std::string before = readFile(m_copy.file("user.reg"));
+    const std::string before = readHostFile(m_copy.file("user.reg"));
     // The server keeps what it inherits open, so it gets no pipe of ours.
     m_copy.wine("wineserver -p30 >/dev/null");
     ASSERT_TRUE(waitFor(false));
@@ -306,7 +282,7 @@ TEST_F(RegistryInteropTest, theRegistryIsReadOnlyWhileWinesServerRuns)
     std::unique_ptr<RegistryKey> key;
     EXPECT_EQ(registry->create(RegistryHive::CurrentUser, u"Software\\WhileRunning", key),
               RegistryStatus::AccessDenied);
-    EXPECT_EQ(readFile(m_copy.file("user.reg")), before);
+    EXPECT_EQ(readHostFile(m_copy.file("user.reg")), before);
 
     m_copy.wine("wineserver -k");
     m_copy.wine("wineserver -w");

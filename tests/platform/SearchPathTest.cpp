@@ -1,3 +1,4 @@
+#include "RegistryFiles.h"
 #include "TestPrefix.h"
 
 #include <platform/Machine.h>
@@ -17,13 +18,13 @@ class SearchPathTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_prefix.writeTopFile("system.reg",
-                              "WINE REGISTRY Version 2\n"
-                              ";; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n\n"
-                              "[System\\\\CurrentControlSet\\\\Control\\\\Session "
-                              "Manager\\\\Environment] 1700000000\n"
-                              "\"PATH\"=str(2):\"%SystemRoot%\\\\system32;C:\\\\Tools;"
-                              "relative\\\\folder;C:\\\\More Tools\\\\\"\n");
+        m_prefix.writeTopFile(
+                "system.reg",
+                machineRegistryFile("\n"
+                                    "[System\\\\CurrentControlSet\\\\Control\\\\Session "
+                                    "Manager\\\\Environment] 1700000000\n"
+                                    "\"PATH\"=str(2):\"%SystemRoot%\\\\system32;C:\\\\Tools;"
+                                    "relative\\\\folder;C:\\\\More Tools\\\\\"\n"));
         m_prefix.install();
     }
 

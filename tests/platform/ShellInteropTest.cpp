@@ -4,6 +4,8 @@
 // program started through Programs receives.
 
 #include "WinePrefixCopy.h"
+#include <CommandLineRecord.h>
+#include <HostFiles.h>
 
 #include <platform/Machine.h>
 #include <platform/PathNames.h>
@@ -33,33 +35,10 @@ namespace {
 
 const std::string programs = NIMBRA_SHELL_PROGRAMS;
 
-std::string readText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// What RecordCommandLine.exe wrote: it names its file after itself, in the case it was started
-// with, so the file is looked for without regard to case and removed.
-std::string takeRecord(const std::string &folder)
-{
-    std::string text;
-    for (const auto &entry : fs::directory_iterator(folder)) {
-        std::string name = entry.path().filename().string();
-        for (char &character : name)
-            character = char(std::tolower((unsigned char)character));
-        if (name == "record.txt") {
-            text = readText(entry.path().string());
-            fs::remove(entry.path());
-        }
-    }
-    return text;
-}
-
 std::vector<std::string> readLines(const std::string &path)
 {
     std::vector<std::string> lines;
-    std::istringstream stream(readText(path));
+    std::istringstream stream(readHostFile(path));
     std::string line;
     while (std::getline(stream, line))
         lines.push_back(line);
@@ -265,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ProgramStart, ProgramReceivesTheCommandLine)
 {
     const std::string folder = s_prefix->driveC() + "/Program Files/Probe Dir";
-    takeRecord(folder);
+    takeRecord(folder, "record.txt");
     const ProgramRun run = machine().programs().run(GetParam().commandLine);
     EXPECT_TRUE(run.started) << toUtf8(run.error);
     EXPECT_EQ(run.error, u"");
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
-    EXPECT_EQ(takeRecord(folder), toUtf8(GetParam().received));
+    EXPECT_EQ(takeRecord(folder, "record.txt"), toUtf8(GetParam().received));
     // No batch file stays behind.
     for (const auto &entry : fs::directory_iterator(s_prefix->driveC() + "/windows/temp"))
         EXPECT_FALSE(entry.path().filename().string().starts_with("nimbra-start-"));
@@ -279,7 +258,7 @@ TEST_P(ProgramStart, ProgramReceivesTheCommandLine)
 TEST_F(ShellInterop, DetachedProgramRunsOnAfterTheCallReturns)
 {
     const std::string folder = s_prefix->driveC() + "/Program Files/Probe Dir";
-    takeRecord(folder);
+    takeRecord(folder, "record.txt");
     const ProgramRun run = machine().programs().startDetached(
             u"\"C:\\Program Files\\Probe Dir\\record.exe\" /X=\"q r\" detached");
     ASSERT_TRUE(run.started) << toUtf8(run.error);
@@ -288,7 +267,7 @@ TEST_F(ShellInterop, DetachedProgramRunsOnAfterTheCallReturns)
     std::string record;
     while (record.empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        record = takeRecord(folder);
+        record = takeRecord(folder, "record.txt");
     }
     EXPECT_EQ(record, "\"C:\\Program Files\\Probe Dir\\record.exe\" /X=\"q r\" detached");
     s_prefix->waitForServer();

@@ -8,6 +8,7 @@
 #include "PrefixUrlCache.h"
 #include "RegistryServerGuard.h"
 
+#include <WinePrefixCopy.h>
 #include <platform/Text.h>
 
 #include <gtest/gtest.h>
@@ -33,15 +34,7 @@ namespace {
 
 std::string shellQuoted(const std::string &text)
 {
-    std::string result = "'";
-    for (const char character : text)
-        result += character == '\'' ? std::string("'\\''") : std::string(1, character);
-    return result + "'";
-}
-
-bool onPath(const std::string &program)
-{
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+    return WinePrefixCopy::shellQuoted(text);
 }
 
 // Runs a shell command; its standard output as lines without line ends, and whether it exited 0.
@@ -109,22 +102,14 @@ class UrlCacheInterop : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (!onPath("wine") || !onPath("wineboot") || !onPath("wineserver")) {
-            s_skipReason = "Wine is not installed";
+        s_copy = new WinePrefixCopy;
+        if (!s_copy->ready()) {
+            s_skipReason = s_copy->skipReason();
+            s_failure = s_copy->failure();
             return;
         }
-        std::string pattern =
-                (fs::temp_directory_path() / "nimbra-urlcache-interop-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            s_failure = "cannot make a temporary folder";
-            return;
-        }
-        s_folder = pattern;
-        s_prefix = s_folder + "/prefix";
-        if (!makePrefix()) {
-            s_failure = "wineboot could not make a prefix";
-            return;
-        }
+        s_folder = s_copy->folder();
+        s_prefix = s_copy->path();
         const auto [added, filled] = wine("UrlCacheFill.exe");
         if (!filled || !waitForWine()) {
             s_failure = "UrlCacheFill.exe failed under wine";
@@ -157,9 +142,8 @@ protected:
 
     static void TearDownTestSuite()
     {
-        std::error_code ignored;
-        if (!s_folder.empty())
-            fs::remove_all(s_folder, ignored);
+        delete s_copy;
+        s_copy = nullptr;
     }
 
     void SetUp() override
@@ -170,30 +154,7 @@ protected:
         restoreFilledCache();
     }
 
-    // A prefix made by wineboot: a copy of the one the test run made, sharing Windows' files
-    // through hard links but with registry files of its own (Wine rewrites a file with several
-    // names in place), and without Debian's server pointer, so that it gets a server of its own.
-    static bool makePrefix()
-    {
-        const char *original = std::getenv("NIMBRA_WINE_PREFIX");
-        if (original && fs::exists(fs::path(original) / "system.reg")) {
-            const std::string from = shellQuoted(original);
-            const std::string to = shellQuoted(s_prefix);
-            return std::system(("cp -al " + from + " " + to + " && rm -f " + to +
-                                "/wineserver && for file in system.reg user.reg userdef.reg; do "
-                                "cp --remove-destination " +
-                                from + "/$file " + to + "/$file || exit 1; done")
-                                       .c_str()) == 0;
-        }
-        return std::system((wineEnvironment() + "wineboot -i >/dev/null 2>&1").c_str()) == 0 &&
-               waitForWine();
-    }
-
-    static std::string wineEnvironment()
-    {
-        return "env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=" + shellQuoted(s_prefix) +
-               " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ";
-    }
+    static std::string wineEnvironment() { return s_copy->environment(); }
 
     // Runs one of the test's Windows programs in the prefix.
     static std::pair<std::vector<std::string>, bool>
@@ -288,6 +249,7 @@ protected:
         return UrlCacheContainer::Content;
     }
 
+    static inline WinePrefixCopy *s_copy = nullptr;
     static inline std::string s_skipReason;
     static inline std::string s_failure;
     static inline std::string s_folder;

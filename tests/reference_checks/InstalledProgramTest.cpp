@@ -3,10 +3,10 @@
 #include <reference_checks/RegistryKey.h>
 
 #include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,6 @@ class InstalledProgramTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dataHome.isValid());
-        m_oldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         const std::string uninstall = "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\"
                                       "Uninstall\\\\";
         m_prefix.writeTopFile(
@@ -71,22 +68,13 @@ protected:
         m_prefix.install();
     }
 
-    void TearDown() override
-    {
-        if (m_oldDataHome.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_oldDataHome);
-    }
-
     static bool keyExists(const QString &path)
     {
         return reference_checks::RegistryKey(path).status() ==
                reference_checks::RegistryKey::NoError;
     }
 
-    QTemporaryDir m_dataHome;
-    QByteArray m_oldDataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };
 

@@ -11,6 +11,7 @@
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
 
+#include <CommandLineRecord.h>
 #include <WinePrefixCopy.h>
 #include <WineProcess.h>
 
@@ -27,24 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string programs = NIMBRA_RECORD_PROGRAMS;
-
-// What RecordCommandLine.exe wrote, removed after reading: the file is named after the program
-// in the case it was started with.
-std::string takeRecord(const std::string &folder)
-{
-    std::string text;
-    for (const auto &entry : fs::directory_iterator(folder)) {
-        std::string name = entry.path().filename().string();
-        for (char &character : name)
-            character = char(std::tolower(static_cast<unsigned char>(character)));
-        if (name == "uninst.txt") {
-            std::ifstream in(entry.path(), std::ios::binary);
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            fs::remove(entry.path());
-        }
-    }
-    return text;
-}
 
 class ReferenceInterop : public testing::Test
 {
@@ -174,7 +157,7 @@ TEST_F(ReferenceInterop, UninstallersReceiveTheirCommandLineAsWindowsWouldPassIt
         program.uninstallString = test.uninstallString;
         QString problem;
         EXPECT_TRUE(program.runUninstaller(&problem)) << problem.toStdString();
-        EXPECT_EQ(takeRecord(programHostFolder()), test.received)
+        EXPECT_EQ(takeRecord(programHostFolder(), "uninst.txt"), test.received)
                 << test.uninstallString.toStdString();
     }
 

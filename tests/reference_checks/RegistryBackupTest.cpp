@@ -5,12 +5,12 @@
 #include <platform/Machine.h>
 
 #include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,6 @@ class RegistryBackupTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dataHome.isValid());
-        m_oldDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         m_prefix.writeTopFile("system.reg",
                               machineRegistryFile("\n[Software\\\\Vendor\\\\App]\n"
                                                   "@=\"default\"\n"
@@ -46,14 +43,6 @@ protected:
         m_prefix.install();
     }
 
-    void TearDown() override
-    {
-        if (m_oldDataHome.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_oldDataHome);
-    }
-
     static QByteArray snapshot(const QString &path)
     {
         RegFile file;
@@ -72,8 +61,7 @@ protected:
     static const QString appKey;
     static const QString runKey;
 
-    QTemporaryDir m_dataHome;
-    QByteArray m_oldDataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };
 

@@ -3,6 +3,7 @@
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <gtest/gtest.h>
@@ -15,19 +16,6 @@
 namespace {
 
 using platform::RegistryHive;
-
-std::string machineFile(std::string_view body)
-{
-    return "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n" +
-           std::string(body);
-}
-
-std::string userFile(std::string_view body)
-{
-    return "WINE REGISTRY Version 2\n"
-           ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n" +
-           std::string(body);
-}
 
 // The hex(6) data of a link to a path in Wine's object tree, as Wine writes it.
 std::string linkData(std::string_view target)
@@ -49,19 +37,13 @@ protected:
 
     void writeMachine(std::string_view body) const
     {
-        m_prefix.writeTopFile("system.reg", machineFile(body));
+        m_prefix.writeTopFile("system.reg", machineRegistryFile(body));
     }
     void writeUser(std::string_view body) const
     {
-        m_prefix.writeTopFile("user.reg", userFile(body));
+        m_prefix.writeTopFile("user.reg", userRegistryFile(body));
     }
-    std::string topFile(const std::string &name) const
-    {
-        std::ifstream in(m_prefix.path() + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string topFile(const std::string &name) const { return m_prefix.readTopFile(name); }
 
     TestPrefix m_prefix;
 };
@@ -340,7 +322,8 @@ TEST_F(RegistryKeyTest, DeletesNeitherThroughLinksNorIntoTheWow64View)
 TEST_F(RegistryKeyTest, WritesFailWhenTheRegistryFileCannotBeReplacedSafely)
 {
     // A registry file that is a symbolic link is read but never replaced.
-    m_prefix.writeTopFile("user-real.reg", userFile("\n[Software\\\\Locked]\n\"v\"=\"1\"\n"));
+    m_prefix.writeTopFile("user-real.reg",
+                          userRegistryFile("\n[Software\\\\Locked]\n\"v\"=\"1\"\n"));
     std::filesystem::create_symlink("user-real.reg", m_prefix.path() + "/user.reg");
     const std::string before = topFile("user-real.reg");
 

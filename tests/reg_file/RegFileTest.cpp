@@ -5,6 +5,7 @@
 
 #include <platform/Machine.h>
 
+#include <RegistryFiles.h>
 #include <TestPrefix.h>
 
 #include <gtest/gtest.h>
@@ -384,30 +385,18 @@ protected:
 
     void writeUser(std::string_view body) const
     {
-        m_prefix.writeTopFile("user.reg",
-                              "WINE REGISTRY Version 2\n"
-                              ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-                              "\n#arch=win64\n" +
-                                      std::string(body));
+        m_prefix.writeTopFile("user.reg", userRegistryFile(body));
     }
 
-    std::string topFile(const std::string &name) const
-    {
-        std::ifstream in(m_prefix.path() + "/" + name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string topFile(const std::string &name) const { return m_prefix.readTopFile(name); }
 
     TestPrefix m_prefix;
 };
 
 TEST_F(RegFileRegistry, AppliesEveryKindOfChange)
 {
-    m_prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                        ";; All keys relative to REGISTRY\\\\Machine\n"
-                                        "\n#arch=win64\n"
-                                        "\n[Software\\\\Classes\\\\.txt]\n@=\"txtfile\"\n");
+    m_prefix.writeTopFile("system.reg",
+                          machineRegistryFile("\n[Software\\\\Classes\\\\.txt]\n@=\"txtfile\"\n"));
     writeUser("\n[Software\\\\Imp]\n\"old\"=\"1\"\n\"kept\"=\"2\"\n"
               "\n[Software\\\\ToGo\\\\Deep\\\\Deeper]\n\"x\"=\"y\"\n"
               "\n[Software\\\\Stays]\n\"s\"=\"1\"\n");

@@ -1,25 +1,19 @@
 #include "RegistryTestPrefix.h"
 
 #include <CommandLine.h>
+#include <NimbraCommand.h>
+#include <TemporaryDataHome.h>
 
 #include <reference_checks/RegistryKey.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
 
 const QString software = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\");
 
@@ -28,27 +22,15 @@ class RegistryCleanerCommand : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_data.isValid());
-        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
         m_prefix.machineKey("Software\\A");
         m_prefix.machineKey("Software\\B");
         m_prefix.machineKey("Software\\Classes\\EmptyClass");
         m_prefix.install();
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 
-    Result run(QStringList arguments) const
+    CommandResult run(const QStringList &arguments) const
     {
-        arguments = QStringList{"nimbra", "--prefix",
-                                QString::fromStdString(m_prefix.prefix().path())} +
-                    arguments;
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
+        return runNimbra(m_prefix.prefix(), arguments);
     }
 
     static bool keyExists(const QString &path)
@@ -57,13 +39,13 @@ protected:
                reference_checks::RegistryKey::NoError;
     }
 
-    QTemporaryDir m_data;
+    TemporaryDataHome m_data;
     RegistryTestPrefix m_prefix;
 };
 
 TEST_F(RegistryCleanerCommand, ScanGroupsByCategoryInScanOrder)
 {
-    const Result result = run({"registry", "scan"});
+    const CommandResult result = run({"registry", "scan"});
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.toStdString(),
               "Software Setting (2)\n"
@@ -77,7 +59,8 @@ TEST_F(RegistryCleanerCommand, ScanGroupsByCategoryInScanOrder)
 
 TEST_F(RegistryCleanerCommand, ScanJsonHasTheRecordsFields)
 {
-    const Result result = run({"--json", "registry", "scan", "--category", "software setting"});
+    const CommandResult result =
+            run({"--json", "registry", "scan", "--category", "software setting"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonArray problems =
             QJsonDocument::fromJson(result.out.toUtf8()).object().value("problems").toArray();
@@ -93,7 +76,7 @@ TEST_F(RegistryCleanerCommand, ScanJsonHasTheRecordsFields)
 
 TEST_F(RegistryCleanerCommand, FixChangesNothingWithoutYes)
 {
-    const Result result = run({"registry", "fix"});
+    const CommandResult result = run({"registry", "fix"});
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(keyExists(software + "A"));
     EXPECT_TRUE(keyExists(software + "B"));
@@ -101,8 +84,8 @@ TEST_F(RegistryCleanerCommand, FixChangesNothingWithoutYes)
 
 TEST_F(RegistryCleanerCommand, FixDeletesTheChosenKeysAndNamesTheBackup)
 {
-    const Result result = run({"--json", "registry", "fix", "--category", "Software Setting",
-                               "--key", "hkey_local_machine\\software\\b", "--yes"});
+    const CommandResult result = run({"--json", "registry", "fix", "--category", "Software Setting",
+                                      "--key", "hkey_local_machine\\software\\b", "--yes"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
     const QJsonArray fixed = object.value("fixed").toArray();
@@ -119,7 +102,7 @@ TEST_F(RegistryCleanerCommand, RefusesUnknownCategoriesAndKeys)
 {
     EXPECT_EQ(run({"registry", "scan", "--category", "Nothing"}).status, 2);
     EXPECT_EQ(run({"registry", "scan", "--key", "X"}).status, 2);
-    const Result unknownKey = run({"registry", "fix", "--key", software + "Z", "--yes"});
+    const CommandResult unknownKey = run({"registry", "fix", "--key", software + "Z", "--yes"});
     EXPECT_EQ(unknownKey.status, 1);
     EXPECT_TRUE(keyExists(software + "A"));
 }

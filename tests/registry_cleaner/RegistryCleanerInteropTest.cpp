@@ -52,19 +52,13 @@ protected:
     static QString copyPrefix(const QString &name)
     {
         const QString copy = s_copies->filePath(name);
-        EXPECT_TRUE(QDir().mkpath(copy));
-        for (const char *file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"})
-            EXPECT_TRUE(QFile::copy(s_freshPrefix + "/" + file, copy + "/" + file)) << file;
-        EXPECT_EQ(runInPrefix(copy, "cp", {"-a", s_freshPrefix + "/dosdevices", copy}).status, 0);
-        EXPECT_EQ(runInPrefix(copy, "cp", {"-al", s_freshPrefix + "/drive_c", copy}).status, 0);
+        EXPECT_TRUE(copyWinePrefix(s_freshPrefix, copy));
         return copy;
     }
 
     static ProcessOutput wine(const QString &prefix, const QStringList &arguments)
     {
-        const ProcessOutput output = runInPrefix(prefix, "wine", arguments);
-        runInPrefix(prefix, "wineserver", {"-w"});
-        return output;
+        return runWine(prefix, arguments);
     }
 
     // Runs nimbra with its backups kept beside the copies.

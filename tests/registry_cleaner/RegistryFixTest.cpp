@@ -2,6 +2,7 @@
 
 #include <RegistryCategory.h>
 #include <RegistryCleaner.h>
+#include <TemporaryDataHome.h>
 
 #include <reference_checks/RegistryBackup.h>
 #include <reference_checks/RegistryKey.h>
@@ -11,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,14 +50,6 @@ QList<RegFileOperation> snapshot(const QString &path)
 class RegistryFix : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // Backups go to a folder of the test's own.
-        ASSERT_TRUE(m_data.isValid());
-        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
-    }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
-
     // Scans the given categories only.
     void scan(std::initializer_list<int> categories)
     {
@@ -67,7 +59,8 @@ protected:
         m_cleaner.scan();
     }
 
-    QTemporaryDir m_data;
+    // Backups go to a folder of the test's own.
+    TemporaryDataHome m_data;
     RegistryTestPrefix m_prefix;
     RegistryCleaner m_cleaner;
 };

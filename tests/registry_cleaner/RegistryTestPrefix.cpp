@@ -1,5 +1,7 @@
 #include "RegistryTestPrefix.h"
 
+#include <RegistryFiles.h>
+
 #include <cstdio>
 
 namespace {
@@ -95,13 +97,7 @@ void RegistryTestPrefix::machineLink(std::string_view path, std::string_view tar
 
 void RegistryTestPrefix::install()
 {
-    m_prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                        ";; All keys relative to REGISTRY\\\\Machine\n\n"
-                                        "#arch=win64\n" +
-                                                m_machine);
-    m_prefix.writeTopFile("user.reg", "WINE REGISTRY Version 2\n"
-                                      ";; All keys relative to REGISTRY\\\\User\\\\"
-                                      "S-1-5-21-0-0-0-1000\n\n#arch=win64\n" +
-                                              m_user);
+    m_prefix.writeTopFile("system.reg", machineRegistryFile(m_machine));
+    m_prefix.writeTopFile("user.reg", userRegistryFile(m_user));
     m_prefix.install();
 }

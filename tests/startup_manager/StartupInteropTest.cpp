@@ -62,10 +62,7 @@ protected:
 
     ProcessOutput wine(const QStringList &arguments) const
     {
-        const ProcessOutput output = runInPrefix(m_prefix, "wine", arguments, m_environment);
-        // Until the server exits, the registry files are its own.
-        runInPrefix(m_prefix, "wineserver", {"-w"}, m_environment);
-        return output;
+        return runWine(m_prefix, arguments, m_environment);
     }
 
     ProcessOutput nimbra(const QStringList &arguments) const

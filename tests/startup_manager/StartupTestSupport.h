@@ -1,5 +1,7 @@
 #pragma once
 
+#include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
 
 #include <platform/FileSystem.h>
@@ -8,7 +10,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -40,9 +41,6 @@ public:
 
     StartupPrefix()
     {
-        if (!m_dataHome.isValid())
-            throw std::runtime_error("cannot make a temporary folder");
-        ::setenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit().constData(), 1);
         writeMachine("");
         writeUser("");
         m_prefix.install();
@@ -54,29 +52,16 @@ public:
     // Replaces system.reg / user.reg with these key blocks and opens the prefix again.
     void writeMachine(const std::string &body)
     {
-        m_prefix.writeTopFile("system.reg", "WINE REGISTRY Version 2\n"
-                                            ";; All keys relative to REGISTRY\\\\Machine\n\n"
-                                            "#arch=win64\n" +
-                                                    body);
+        m_prefix.writeTopFile("system.reg", machineRegistryFile(body));
     }
     void writeUser(const std::string &body)
     {
-        m_prefix.writeTopFile("user.reg",
-                              "WINE REGISTRY Version 2\n"
-                              ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
-                              "#arch=win64\n" +
-                                      body);
+        m_prefix.writeTopFile("user.reg", userRegistryFile(body));
     }
     void reopen() const { m_prefix.install(); }
 
     // The bytes of a file at the top of the prefix.
-    std::string topFile(const std::string &name) const
-    {
-        std::ifstream in(m_prefix.path() + "/" + name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string topFile(const std::string &name) const { return m_prefix.readTopFile(name); }
 
     // The host path of a Windows path of the prefix, its folders made.
     static std::string hostFile(const QString &windowsPath)
@@ -105,6 +90,6 @@ public:
     }
 
 private:
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };

@@ -1,4 +1,6 @@
 #include "TestPrefix.h"
+#include "HostFiles.h"
+#include "TemporaryFolder.h"
 
 #include <platform/Machine.h>
 #include <platform/PrefixMachine.h>
@@ -33,10 +35,7 @@ std::string unixUserName()
 TestPrefix::TestPrefix()
     : m_userName(unixUserName())
 {
-    std::string pattern = (fs::temp_directory_path() / "nimbra-prefix-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
+    m_path = TemporaryFolder::make("nimbra-prefix").string();
     fs::create_directories(fs::path(m_path) / "dosdevices");
     fs::create_symlink("../drive_c", fs::path(m_path) / "dosdevices" / "c:");
     fs::create_symlink("/", fs::path(m_path) / "dosdevices" / "z:");
@@ -65,12 +64,7 @@ std::string TestPrefix::hostPath(std::string_view belowDriveC) const
 
 void TestPrefix::writeFile(std::string_view belowDriveC, std::string_view content) const
 {
-    const fs::path file = hostPath(belowDriveC);
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    writeHostFile(hostPath(belowDriveC), content);
 }
 
 void TestPrefix::writeSparseFile(std::string_view belowDriveC, std::uint64_t size) const
@@ -104,6 +98,11 @@ void TestPrefix::writeTopFile(std::string_view name, std::string_view content) c
 {
     std::ofstream out(fs::path(m_path) / name, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string TestPrefix::readTopFile(std::string_view name) const
+{
+    return readHostFile(fs::path(m_path) / name);
 }
 
 std::string TestPrefix::makeTopFolder(std::string_view name) const

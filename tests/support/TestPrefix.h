@@ -41,6 +41,9 @@ public:
     // Writes a file at the top of the prefix (system.reg, user.reg, userdef.reg, ...).
     void writeTopFile(std::string_view name, std::string_view content) const;
 
+    // The bytes of a file at the top of the prefix; empty when it cannot be read.
+    std::string readTopFile(std::string_view name) const;
+
     // Creates a folder at the top of the prefix, outside every drive except Z:, and returns its
     // host path. Good as the target of links that must never be followed.
     std::string makeTopFolder(std::string_view name) const;

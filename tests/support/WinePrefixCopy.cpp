@@ -11,7 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string shellQuoted(std::string_view text)
+bool onPath(const std::string &program)
+{
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+} // namespace
+
+std::string WinePrefixCopy::shellQuoted(std::string_view text)
 {
     std::string result = "'";
     for (const char character : text)
@@ -19,12 +26,11 @@ std::string shellQuoted(std::string_view text)
     return result + "'";
 }
 
-bool onPath(const std::string &program)
+std::string WinePrefixCopy::environment() const
 {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+    return "env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=" + shellQuoted(m_path) +
+           " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ";
 }
-
-} // namespace
 
 bool WinePrefixCopy::wineInstalled()
 {
@@ -85,9 +91,7 @@ bool WinePrefixCopy::copyIn(const std::string &hostFile, std::string_view belowD
 int WinePrefixCopy::wine(const std::vector<std::string> &arguments, const std::string &folder) const
 {
     std::string command =
-            "cd " + shellQuoted(folder.empty() ? "." : folder) +
-            " && env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=" + shellQuoted(m_path) +
-            " WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' wine";
+            "cd " + shellQuoted(folder.empty() ? "." : folder) + " && " + environment() + "wine";
     for (const std::string &argument : arguments)
         command += " " + shellQuoted(argument);
     command += " >/dev/null 2>&1";

@@ -28,6 +28,16 @@ public:
     const std::string &path() const { return m_path; }
     std::string driveC() const { return m_path + "/drive_c"; }
 
+    // The folder that holds the prefix: room for a test's own files, removed with the prefix.
+    const std::string &folder() const { return m_folder; }
+
+    // The shell words that run the command after them in the prefix (WINEPREFIX set, quiet, no
+    // display): environment() + "wine cmd /c set".
+    std::string environment() const;
+
+    // A text as one shell word, in single quotes.
+    static std::string shellQuoted(std::string_view text);
+
     // Copies a host file to a path below drive_c ("Program Files/Probe/probe.exe"), making its
     // folders. False when that fails.
     bool copyIn(const std::string &hostFile, std::string_view belowDriveC) const;

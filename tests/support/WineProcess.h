@@ -46,6 +46,17 @@ inline ProcessOutput runInPrefix(const QString &prefix, const QString &program,
     return output;
 }
 
+// Runs a program through Wine in a prefix (see runInPrefix) and then waits until the prefix's Wine
+// server has gone: until then the registry files are the server's, and what the program changed
+// may not be written yet.
+inline ProcessOutput runWine(const QString &prefix, const QStringList &arguments,
+                             const QProcessEnvironment &extra = QProcessEnvironment())
+{
+    const ProcessOutput output = runInPrefix(prefix, "wine", arguments, extra);
+    runInPrefix(prefix, "wineserver", {"-w"}, extra);
+    return output;
+}
+
 // Makes a copy of a wineboot prefix at copy for one test to change: the registry files are real
 // copies (Wine rewrites a file with several names in place), drive_c is hard-linked (new files
 // stay the copy's own), and Debian's server folder name is left behind, so each copy gets a

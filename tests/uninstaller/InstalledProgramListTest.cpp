@@ -1,13 +1,13 @@
 // The list of installed programs on small test prefixes: the three places entries lie in, what is
 // listed, finding entries, sizes, and removing or clearing exactly one entry after a backup.
 #include "InstalledProgramList.h"
+#include "TemporaryDataHome.h"
 #include "UninstallEntries.h"
 
 #include <reference_checks/RegistryKey.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,6 @@ QStringList displayNames(const std::vector<reference_checks::InstalledProgram *>
 class InstalledProgramListTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dataHome.isValid());
-        ::setenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit().constData(), 1);
-    }
-
     void install(const std::vector<UninstallEntry> &entries)
     {
         writeUninstallEntries(m_prefix, entries);
@@ -63,7 +57,7 @@ protected:
                                   bytes.size() / 2);
     }
 
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
     InstalledProgramList m_list;
 };

@@ -3,6 +3,8 @@
 #include "UninstallEntries.h"
 
 #include <CommandLine.h>
+#include <NimbraCommand.h>
+#include <TemporaryDataHome.h>
 
 #include <reference_checks/RegistryKey.h>
 
@@ -10,20 +12,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
-
-struct Result
-{
-    int status = 0;
-    QString out;
-    QString err;
-};
 
 const std::vector<UninstallEntry> entries = {
         {UninstallPlace::Machine,
@@ -41,26 +35,9 @@ const std::vector<UninstallEntry> entries = {
 class ProgramsCommand : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dataHome.isValid());
-        ::setenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit().constData(), 1);
-        writeUninstallEntries(m_prefix, entries);
-    }
+    void SetUp() override { writeUninstallEntries(m_prefix, entries); }
 
-    Result run(QStringList arguments) const
-    {
-        arguments.prepend(QString::fromStdString(m_prefix.path()));
-        arguments.prepend("--prefix");
-        arguments.prepend("nimbra");
-        Result result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runCommandLine(arguments, out, err);
-        out.flush();
-        err.flush();
-        return result;
-    }
+    CommandResult run(const QStringList &arguments) const { return runNimbra(m_prefix, arguments); }
 
     // Whether the entry's key is there, read through a fresh machine.
     bool exists(const UninstallEntry &entry) const
@@ -70,13 +47,13 @@ protected:
                        .status() == reference_checks::RegistryKey::NoError;
     }
 
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome;
     TestPrefix m_prefix;
 };
 
 TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
 {
-    const Result result = run({"--json", "programs", "list"});
+    const CommandResult result = run({"--json", "programs", "list"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonArray programs =
             QJsonDocument::fromJson(result.out.toUtf8()).object().value("programs").toArray();
@@ -94,7 +71,7 @@ TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
     EXPECT_EQ(programs[2].toObject().value("key").toString().toStdString(),
               entryKeyPath(entries[3]));
 
-    const Result plain = run({"programs", "list", "--filter", "SMALL"});
+    const CommandResult plain = run({"programs", "list", "--filter", "SMALL"});
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.toStdString(), "small tool\n    key        " + entryKeyPath(entries[2]) +
                                                "\nSmall Tool\n    key        " +
@@ -103,7 +80,7 @@ TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
 
 TEST_F(ProgramsCommand, RemovesTheNamedEntryAndNamesTheBackup)
 {
-    const Result result = run({"--json", "programs", "remove", "big", "--yes"});
+    const CommandResult result = run({"--json", "programs", "remove", "big", "--yes"});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
     EXPECT_EQ(object.value("key").toString().toStdString(), entryKeyPath(entries[0]));
@@ -113,10 +90,10 @@ TEST_F(ProgramsCommand, RemovesTheNamedEntryAndNamesTheBackup)
     EXPECT_FALSE(exists(entries[0]));
 
     // A full key path (short hive name, any case) names one of two entries of one key name.
-    const Result twin = run({"programs", "remove",
-                             "hkcu\\SOFTWARE\\Microsoft\\Windows\\"
-                             "CurrentVersion\\Uninstall\\twin",
-                             "--yes"});
+    const CommandResult twin = run({"programs", "remove",
+                                    "hkcu\\SOFTWARE\\Microsoft\\Windows\\"
+                                    "CurrentVersion\\Uninstall\\twin",
+                                    "--yes"});
     ASSERT_EQ(twin.status, 0) << twin.err.toStdString();
     EXPECT_TRUE(twin.out.startsWith("Removed " + QString::fromStdString(entryKeyPath(entries[3]))))
             << twin.out.toStdString();
@@ -144,7 +121,7 @@ TEST_F(ProgramsCommand, RefusesWhatIsNotClearlyAsked)
             {{"programs", "purge"}, 2, "unknown programs action"},
     };
     for (const Case &testCase : cases) {
-        const Result result = run(testCase.arguments);
+        const CommandResult result = run(testCase.arguments);
         EXPECT_EQ(result.status, testCase.status) << testCase.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains(testCase.message)) << result.err.toStdString();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegistryFiles.h"
 #include "TestPrefix.h"
 
 #include <cstdint>
@@ -78,11 +79,8 @@ inline void writeUninstallEntries(const TestPrefix &prefix,
         }
         return line + "]\n";
     };
-    std::string machine = "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n"
-                          "\n#arch=win64\n";
-    std::string user = "WINE REGISTRY Version 2\n"
-                       ";; All keys relative to REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000\n"
-                       "\n#arch=win64\n";
+    std::string machine = machineRegistryHeader;
+    std::string user = userRegistryHeader;
     machine += keyLine(uninstallSubPath(UninstallPlace::Machine));
     machine += keyLine(uninstallSubPath(UninstallPlace::Machine32));
     user += keyLine(uninstallSubPath(UninstallPlace::User));

@@ -70,11 +70,7 @@ void UninstallInteropTest::initTestCase()
     m_work = std::make_unique<QTemporaryDir>(QFileInfo(fresh).absolutePath() + "/uninstall-XXXXXX");
     QVERIFY(m_work->isValid());
     m_prefix = m_work->filePath("prefix");
-    QVERIFY(QDir().mkpath(m_prefix));
-    for (const char *file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"})
-        QVERIFY(QFile::copy(fresh + "/" + file, m_prefix + "/" + file));
-    QCOMPARE(runInPrefix(m_prefix, "cp", {"-a", fresh + "/dosdevices", m_prefix}).status, 0);
-    QCOMPARE(runInPrefix(m_prefix, "cp", {"-al", fresh + "/drive_c", m_prefix}).status, 0);
+    QVERIFY(copyWinePrefix(fresh, m_prefix));
     m_standInFolder = m_prefix + "/drive_c/Program Files/Nimbra Stand In";
     QVERIFY(QDir().mkpath(m_standInFolder));
     QVERIFY(QFile::copy(standIn, m_standInFolder + "/uninst.exe"));

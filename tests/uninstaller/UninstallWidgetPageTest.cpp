@@ -2,6 +2,7 @@
 // live filter, sorting by a clicked header, the questions, Uninstall and Remove Entry on exactly
 // the selected entry, and translation.
 #include "UninstallWidgetPage.h"
+#include "TemporaryDataHome.h"
 #include "UninstallEntries.h"
 
 #include <reference_checks/RegistryBackup.h>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -144,7 +144,7 @@ private:
     static void click(const UninstallWidgetPage &page, const char *button);
     QString makeFakeWine() const;
 
-    std::unique_ptr<QTemporaryDir> m_dataHome;
+    std::unique_ptr<TemporaryDataHome> m_dataHome;
     QByteArray m_path;
     std::unique_ptr<TestPrefix> m_prefix;
     Person m_person;
@@ -152,9 +152,7 @@ private:
 
 void UninstallWidgetPageTest::init()
 {
-    m_dataHome = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dataHome->isValid());
-    ::setenv("XDG_DATA_HOME", m_dataHome->path().toLocal8Bit().constData(), 1);
+    m_dataHome = std::make_unique<TemporaryDataHome>();
     m_prefix = std::make_unique<TestPrefix>();
     m_person = Person();
     m_path = qgetenv("PATH");

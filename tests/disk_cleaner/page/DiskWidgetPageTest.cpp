@@ -3,6 +3,7 @@
 #include "DiskWidgetPage.h"
 #include "CommandLine.h"
 #include "DiskJob.h"
+#include "TemporaryDataHome.h"
 #include "TestPrefix.h"
 
 #include <disk_cleaner/Catalogue.h>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -225,17 +225,14 @@ private:
     static void clickCheckBox(QTreeWidget *tree, QTreeWidgetItem *item);
     static void clickHeader(const DiskWidgetPage &page, int column);
 
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome;
     std::unique_ptr<TestPrefix> m_prefix;
     Answers m_answers;
 };
 
 void DiskWidgetPageTest::initTestCase()
 {
-    // The recycle bin item looks at the home trash: keep it away from the real one.
-    QVERIFY(m_dataHome.isValid());
-    qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
-
+    // The recycle bin item looks at the home trash: m_dataHome keeps it away from the real one.
     const QString folder = QCoreApplication::applicationDirPath() + "/plug-ins";
     QDir(folder).removeRecursively();
     QVERIFY(QDir().mkpath(folder));

@@ -3,6 +3,8 @@
 // translation.
 #include "RegistryWidgetPage.h"
 #include "RegDetailDialog.h"
+#include "RegistryFiles.h"
+#include "TemporaryDataHome.h"
 #include "TestPrefix.h"
 
 #include <reference_checks/RegistryKey.h>
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -31,12 +32,6 @@ const QString appPaths = QStringLiteral(
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths");
 const QString helpList = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\Help");
 
-std::string machineFile(const std::string &body)
-{
-    return "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n" +
-           body;
-}
-
 // Two programs whose files are gone (listed under "Application Paths") and the given number of
 // help files that are gone (under "Help Files"), which come later in a scan.
 std::string danglingEntries(int helpFiles)
@@ -49,7 +44,7 @@ std::string danglingEntries(int helpFiles)
             "\n[Software\\\\Microsoft\\\\Windows\\\\Help] 1700000000\n";
     for (int index = 0; index < helpFiles; ++index)
         body += "\"gone" + std::to_string(index) + ".hlp\"=\"C:\\\\NoHelp\"\n";
-    return machineFile(body);
+    return machineRegistryFile(body);
 }
 
 // A few words of a translation in the contexts the page uses.
@@ -76,7 +71,6 @@ class RegistryWidgetPageTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -109,7 +103,7 @@ private:
     QString label(const char *name) const { return m_page->findChild<QLabel *>(name)->text(); }
     int rowCount() const;
 
-    QTemporaryDir m_dataHome;
+    TemporaryDataHome m_dataHome; // backups of the fixes go to a folder of the test's own
     std::unique_ptr<TestPrefix> m_prefix;
     std::unique_ptr<QWidget> m_window;
     RegistryWidgetPage *m_page = nullptr;
@@ -117,13 +111,6 @@ private:
     bool m_answer = true;
     QStringList m_notices;
 };
-
-void RegistryWidgetPageTest::initTestCase()
-{
-    // Backups of the fixes go to a folder of the test's own.
-    QVERIFY(m_dataHome.isValid());
-    qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
-}
 
 void RegistryWidgetPageTest::init()
 {
