@@ -101,6 +101,9 @@ std::string binaryBytes()
 
 TEST(TextPlugInfoInfo, readsTheTextsOrTheirDefaults)
 {
+    // An item is made for a machine, though reading [Info] asks nothing of it.
+    TestPrefix prefix;
+    prefix.install();
     const std::u16string noTitle = u"Error: No title given";
     const std::u16string noDescription = u"Error: No description given";
     const struct
