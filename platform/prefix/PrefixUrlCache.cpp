@@ -338,8 +338,9 @@ bool PrefixUrlCache::writeRemoval(const OpenIndex &index, const IndexDatFile &fi
     if (::fstat(index.file.get(), &status) != 0)
         return false;
     const int folder = index.folder.get();
-    const std::string temporary = "." + index.hostName + "." + std::to_string(::getpid()) + ".new";
-    // A file left by a writer that was killed is ours to replace.
+    // One name serves every change, as the folder's lock lets one writer at a time here: a file
+    // that a writer killed midway left behind is replaced by the next change.
+    const std::string temporary = "." + index.hostName + ".new";
     ::unlinkat(folder, temporary.c_str(), 0);
     UniqueFd out(::openat(folder, temporary.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
