@@ -301,7 +301,7 @@ TEST_F(IeTest, CleanCountsOnlyTheEntriesThatWent)
     writeContainer(UrlCacheContainer::Content, records, folders);
     m_prefix.makeReadOnly(cachedFile(UrlCacheContainer::Content, records[1], folders));
 
-    ie_cache item;
+    ie_cache item(platform::Machine::current());
     item.Scan();
     item.Clean();
     EXPECT_EQ(item.GetItemsCleaned(), 2u);
