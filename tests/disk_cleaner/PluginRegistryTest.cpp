@@ -230,9 +230,8 @@ TEST_F(PluginRegistryTest, missingKeysAndValuesFindNothing)
     for (const auto &entry : cases) {
         EnumRegKey(HkeyCurrentUser, entry.key, entry.value, m_count, m_bytes, m_found,
                    u"HKEY_CURRENT_USER");
-        EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser,
-                               entry.key, entry.value, m_count, m_bytes, m_found,
-                               u"HKEY_CURRENT_USER"));
+        EXPECT_FALSE(DelRegKey(platform::Machine::current().registry(), HkeyCurrentUser, entry.key,
+                               entry.value, m_count, m_bytes, m_found, u"HKEY_CURRENT_USER"));
     }
     EXPECT_EQ(m_count, 0u);
     EXPECT_EQ(m_bytes, 0u);
