@@ -1,8 +1,8 @@
 // The Disk page driven as a user drives it, on small test prefixes: the catalogue, analyses and
 // cleans on the worker thread, the result list, the questions, stopping and closing.
 #include "DiskWidgetPage.h"
-#include "CommandLine.h"
 #include "DiskJob.h"
+#include "NimbraCommand.h"
 #include "TemporaryDataHome.h"
 #include "TestPrefix.h"
 
@@ -1062,19 +1062,14 @@ void DiskWidgetPageTest::pageAndCommandLineSelectTheSameItems()
     pageEntries.sort();
 
     // The command line with the same checked entries; it opens the prefix as its own machine.
-    QStringList arguments{"nimbra", "--prefix", QString::fromStdString(m_prefix->path()),
-                          "--json", "disk",     "analyze"};
+    QStringList arguments{"--json", "disk", "analyze"};
     for (const QString &text : checked)
         arguments << "--entry" << text;
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    QCOMPARE(runCommandLine(arguments, outStream, errStream), 0);
-    outStream.flush();
+    const CommandResult command = runNimbra(*m_prefix, arguments);
+    QCOMPARE(command.status, 0);
     QStringList commandEntries;
     for (const QJsonValue &item :
-         QJsonDocument::fromJson(out.toUtf8()).object().value("items").toArray()) {
+         QJsonDocument::fromJson(command.out.toUtf8()).object().value("items").toArray()) {
         if (item.toObject().value("found").toDouble() > 0)
             commandEntries.append(item.toObject().value("entry").toString());
     }
