@@ -10,7 +10,8 @@
 #   2. `nimbra --json disk analyze --item "Forced WindowsTemp"` against
 #      `find TREE -type f -printf '%s\n'`;
 #   3. `nimbra --json disk clean --item "Forced WindowsTemp" --yes` of one copy against `rm -rf`
-#      of another (copies by `cp -a`).
+#      of another (copies by `cp -a`);
+#   4. the URL cache's clean of 2,000 entries, through bench_browser_items when it is built.
 # Each row is the best of ROUNDS runs (default 3) by wall time, with that run's user and system
 # CPU time and peak memory as /usr/bin/time reports them. Use a Release build.
 #
@@ -173,3 +174,11 @@ row "rm -rf" "$r"
 echo
 ratio "analyze / find" "$a" "$f" 1.2
 ratio "clean / rm -rf" "$c" "$r" 1.1
+
+# 4. The URL cache: 2,000 entries cleaned in one change of each index (the browser benchmark
+# makes its own prefix and prints the item's scan and clean times).
+if [[ -x $build/bin/bench_browser_items ]]; then
+    echo
+    echo "URL cache, 2000 entries (bench_browser_items):"
+    "$build/bin/bench_browser_items" --visits 1000 --entries 2000 | sed -n 's/^URL cache/  URL cache/p'
+fi

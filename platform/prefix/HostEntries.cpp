@@ -24,17 +24,6 @@ namespace {
 constexpr std::uint32_t attributesFromDosAttributeRecord =
         AttributeHidden | AttributeSystem | AttributeArchive | AttributeOffline;
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Wine keeps DOS attributes in the user.DOSATTRIB extended attribute as the text "0x" followed
 // by hexadecimal digits. Anything that does not start that way, or does not fit 32 bits, adds
 // nothing.
@@ -48,7 +37,7 @@ std::uint32_t parseDosAttributeRecord(std::string_view text)
     std::uint64_t value = 0;
     std::size_t digits = 0;
     for (const char c : text) {
-        const int digit = hexDigitValue(c);
+        const int digit = hexDigitValue(static_cast<unsigned char>(c));
         if (digit < 0)
             break;
         value = value * 16 + static_cast<std::uint64_t>(digit);

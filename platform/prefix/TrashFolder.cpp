@@ -1,5 +1,7 @@
 #include "TrashFolder.h"
 
+#include <platform/Text.h>
+
 #include <cerrno>
 #include <string_view>
 #include <unordered_set>
@@ -170,17 +172,6 @@ std::optional<std::string> describedName(int info, const std::string &infoName)
     return infoName.substr(0, infoName.size() - infoSuffix.size());
 }
 
-int hexValue(char digit)
-{
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    return -1;
-}
-
 // Undoes %XX escapes; a "%" not followed by two hex digits stays as it is.
 std::string percentDecoded(std::string_view text)
 {
@@ -188,8 +179,8 @@ std::string percentDecoded(std::string_view text)
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
+            const int high = hexDigitValue(static_cast<unsigned char>(text[i + 1]));
+            const int low = hexDigitValue(static_cast<unsigned char>(text[i + 2]));
             if (high >= 0 && low >= 0) {
                 decoded += static_cast<char>(high * 16 + low);
                 i += 2;
