@@ -47,7 +47,29 @@ constexpr std::array<std::u16string_view, 30> structuralKeys = {
 constexpr std::array<std::u16string_view, 4> classRootKeys = {u"CLSID", u"AppID", u"Interface",
                                                               u"TypeLib"};
 
-std::vector<std::u16string_view> splitNames(std::u16string_view path)
+// Whether names are a protected path itself or lie above one.
+template<std::size_t Count>
+bool leadsToProtected(const std::vector<std::u16string_view> &names,
+                      const std::array<std::u16string_view, Count> &protectedPaths)
+{
+    if (names.empty())
+        return true;
+    for (const std::u16string_view path : protectedPaths) {
+        const std::vector<std::u16string_view> protectedNames = splitKeyPath(path);
+        if (names.size() > protectedNames.size())
+            continue;
+        bool above = true;
+        for (std::size_t i = 0; i < names.size() && above; ++i)
+            above = equalsIgnoreCase(names[i], protectedNames[i]);
+        if (above)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::u16string_view> splitKeyPath(std::u16string_view path)
 {
     std::vector<std::u16string_view> names;
     std::size_t start = 0;
@@ -61,28 +83,6 @@ std::vector<std::u16string_view> splitNames(std::u16string_view path)
     }
     return names;
 }
-
-// Whether names are a protected path itself or lie above one.
-template<std::size_t Count>
-bool leadsToProtected(const std::vector<std::u16string_view> &names,
-                      const std::array<std::u16string_view, Count> &protectedPaths)
-{
-    if (names.empty())
-        return true;
-    for (const std::u16string_view path : protectedPaths) {
-        const std::vector<std::u16string_view> protectedNames = splitNames(path);
-        if (names.size() > protectedNames.size())
-            continue;
-        bool above = true;
-        for (std::size_t i = 0; i < names.size() && above; ++i)
-            above = equalsIgnoreCase(names[i], protectedNames[i]);
-        if (above)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 RegistryChange RegistryChange::setValue(RegistryHive hive, std::u16string_view path,
                                         std::u16string_view name, RegistryValue value)
@@ -108,7 +108,7 @@ RegistryChange RegistryChange::deleteKey(RegistryHive hive, std::u16string_view 
 
 bool isProtectedRegistryKey(RegistryHive hive, std::u16string_view path)
 {
-    std::vector<std::u16string_view> names = splitNames(path);
+    std::vector<std::u16string_view> names = splitKeyPath(path);
     switch (hive) {
     case RegistryHive::ClassesRoot:
         return leadsToProtected(names, classRootKeys);

@@ -208,17 +208,8 @@ std::u16string PrefixRegistryStore::userSid()
 
 std::vector<std::u16string> PrefixRegistryStore::splitPath(std::u16string_view path)
 {
-    std::vector<std::u16string> names;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(u'\\', start);
-        if (end == std::u16string_view::npos)
-            end = path.size();
-        if (end > start)
-            names.emplace_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return names;
+    const std::vector<std::u16string_view> names = splitKeyPath(path);
+    return {names.begin(), names.end()};
 }
 
 std::vector<std::u16string> PrefixRegistryStore::pathOf(const Key &key)

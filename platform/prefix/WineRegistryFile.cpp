@@ -320,16 +320,7 @@ WineRegistryFile::Key *WineRegistryFile::readKeyLine(std::string_view line, File
     }
 
     // Every backslash separates names, whether written as "\\" or as a numeric escape.
-    std::vector<std::u16string_view> names;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(u'\\', start);
-        if (end == std::u16string::npos)
-            end = path.size();
-        if (end > start)
-            names.push_back(std::u16string_view(path).substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::u16string_view> names = splitKeyPath(path);
     if (names.size() > maximumDepth)
         return nullptr;
 

@@ -203,6 +203,10 @@ public:
     virtual RegistryBatchResult apply(std::span<const RegistryChange> changes) = 0;
 };
 
+// The names of a key path, split at its backslashes; doubled, leading and trailing backslashes
+// make no empty names.
+std::vector<std::u16string_view> splitKeyPath(std::u16string_view path);
+
 // Whether a key is the top of a hive or one of its structural keys ("Software",
 // "Software\Classes", "System", "CLSID" of a class root, ...), or lies above one. Such keys are
 // never deleted; their values may be.
