@@ -1,5 +1,6 @@
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
+#include <platform/PrefixDiscovery.h>
 #include <platform/PrefixMachine.h>
 
 // On Linux and other Unix systems the machine is a Wine prefix.
@@ -12,7 +13,10 @@ std::string defaultMachineLocation()
 
 std::unique_ptr<Machine> openDefaultMachine(const std::string &location, std::string *error)
 {
-    return openPrefixMachine(location, error);
+    const std::optional<std::string> folder = resolvePrefixArgument(location, error);
+    if (!folder)
+        return nullptr;
+    return openPrefixMachine(*folder, error);
 }
 
 } // namespace platform

@@ -14,7 +14,8 @@ class Machine;
 // and not empty, otherwise ~/.wine).
 std::string defaultMachineLocation();
 
-// Opens the machine at a location (for a Wine prefix: its folder). Returns null and sets error
+// Opens the machine at a location (for a Wine prefix: its folder, or the id of a prefix that a
+// prefix manager keeps, such as "steam:440"). Returns null and sets error
 // (when given) to a sentence saying what is wrong when it is not a usable machine.
 std::unique_ptr<Machine> openDefaultMachine(const std::string &location, std::string *error);
 
