@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstdint>
+
 class QCommandLineParser;
 
 // Exit statuses of the command line.
@@ -23,6 +25,7 @@ struct CommandContext
     bool json = false;
     QTextStream &out;
     QTextStream &err;
+    std::uint64_t bytes = 0; // what the command found or freed, for a total over prefixes
 };
 
 // One command of `nimbra`, such as `machine`.
@@ -42,6 +45,9 @@ public:
 
     // The command's own options, added to the global ones.
     virtual QList<QCommandLineOption> options() const { return {}; }
+
+    // False for a command that works without a current machine.
+    virtual bool needsMachine() const { return true; }
 
     // Runs the command on the current machine; returns an ExitStatus.
     virtual int run(CommandContext &context) const = 0;

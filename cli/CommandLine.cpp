@@ -5,6 +5,7 @@
 #include "DiskCommand.h"
 #include "InfoCommand.h"
 #include "MachineCommand.h"
+#include "PrefixesCommand.h"
 #include "ProgramsCommand.h"
 #include "RegistryCommand.h"
 #include "StartupCommand.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<DiskCommand>());
     commands.push_back(std::make_unique<InfoCommand>());
     commands.push_back(std::make_unique<MachineCommand>());
+    commands.push_back(std::make_unique<PrefixesCommand>());
     commands.push_back(std::make_unique<ProgramsCommand>());
     commands.push_back(std::make_unique<RegistryCommand>());
     commands.push_back(std::make_unique<StartupCommand>());
@@ -39,13 +41,17 @@ struct GlobalOptions
 {
     QCommandLineOption prefix{
             QStringLiteral("prefix"),
-            QStringLiteral("The Wine prefix (default: WINEPREFIX, else ~/.wine)."),
-            QStringLiteral("DIR")};
+            QStringLiteral("The Wine prefix, a folder or an id of `nimbra prefixes` (default: "
+                           "WINEPREFIX, else ~/.wine)."),
+            QStringLiteral("DIR|ID")};
+    QCommandLineOption allPrefixes{QStringLiteral("all-prefixes"),
+                                   QStringLiteral("Run on every found prefix (disk analyze, disk "
+                                                  "clean).")};
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Machine-readable output.")};
     QCommandLineOption help{QStringLiteral("help"), QStringLiteral("Show this help.")};
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Show the version.")};
 
-    QList<QCommandLineOption> all() const { return {prefix, json, help, version}; }
+    QList<QCommandLineOption> all() const { return {prefix, allPrefixes, json, help, version}; }
 };
 
 // The first argument that is not an option, skipping the value of --prefix; -1 when none.
@@ -66,7 +72,8 @@ qsizetype commandIndex(const QStringList &arguments)
 QString generalHelp(const std::vector<std::unique_ptr<Command>> &commands)
 {
     QString text =
-            QStringLiteral("Usage: %1 [--prefix DIR] [--json] COMMAND [ARGUMENTS]\n\n"
+            QStringLiteral("Usage: %1 [--prefix DIR|ID | --all-prefixes] [--json] COMMAND "
+                           "[ARGUMENTS]\n\n"
                            "%2 on the command line: the engines of the window, for scripts.\n\n"
                            "Commands:\n")
                     .arg(programName, versionLine);
@@ -74,7 +81,9 @@ QString generalHelp(const std::vector<std::unique_ptr<Command>> &commands)
         text += QStringLiteral("  %1%2\n")
                         .arg(command->name().leftJustified(12), command->summary());
     text += QStringLiteral("\nGlobal options:\n"
-                           "  --prefix DIR  The Wine prefix (default: WINEPREFIX, else ~/.wine).\n"
+                           "  --prefix DIR|ID  The Wine prefix: a folder or an id that `prefixes`\n"
+                           "                lists (default: WINEPREFIX, else ~/.wine).\n"
+                           "  --all-prefixes  Every found prefix that no Wine server runs for.\n"
                            "  --json        Machine-readable output.\n"
                            "  --help        Show help; after a command, that command's help.\n"
                            "  --version     Show the version.\n");
@@ -142,6 +151,18 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return ExitSuccess;
     }
 
+    CommandContext context{parser, positional, parser.isSet(global.json), out, err};
+    if (parser.isSet(global.allPrefixes) || !command->needsMachine()) {
+        if (parser.isSet(global.allPrefixes) && parser.isSet(global.prefix))
+            return usageError(err,
+                              QStringLiteral("--prefix and --all-prefixes do not go together"));
+        const int status = parser.isSet(global.allPrefixes) ? runOnAllPrefixes(*command, context)
+                                                            : command->run(context);
+        out.flush();
+        err.flush();
+        return status;
+    }
+
     const std::string prefix = parser.isSet(global.prefix)
                                        ? parser.value(global.prefix).toStdString()
                                        : platform::defaultMachineLocation();
@@ -155,7 +176,6 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     }
     platform::Machine::install(std::move(machine));
 
-    CommandContext context{parser, positional, parser.isSet(global.json), out, err};
     const int status = command->run(context);
     out.flush();
     err.flush();

@@ -176,6 +176,7 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
     diskcleaner::ItemRun run;
     run.finished = [&](std::size_t position) {
         const diskcleaner::PlugInfo &item = *items[position];
+        context.bytes += item.GetBytesFound();
         diskcleaner::FileList files;
         if (withFiles)
             item.GetFileList(files);
@@ -217,6 +218,7 @@ int clean(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> &i
     run.finished = [&](std::size_t position) {
         const diskcleaner::PlugInfo &item = *items[position];
         const QString problem = QString::fromStdU16String(item.GetProblem());
+        context.bytes += item.GetBytesCleaned();
         if (context.json) {
             QJsonObject entry{
                     {QStringLiteral("title"), titleOf(item)},
