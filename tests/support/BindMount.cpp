@@ -28,7 +28,8 @@ BindMount::BindMount(const std::string &source, const std::string &target)
     : m_target(target)
     , m_failure(ownNamespaceFailure())
 {
-    if (m_failure.empty() && ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    if (m_failure.empty() &&
+        ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
         m_failure = std::string("cannot bind-mount: ") + std::strerror(errno);
 }
 

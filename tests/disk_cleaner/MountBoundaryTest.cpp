@@ -1,18 +1,19 @@
 // Cleaning never crosses a mount inside the prefix: a host folder or file bind-mounted below the
-// folder a walk starts from, or into a Trash entry, is left alone and never counted. A bind mount
+// folder a walk starts from, or into a Trash entry, is left alone and never counted, by the items
+// that `nimbra disk` and the Disk page run. A bind mount
 // keeps the device number of what it shows, so only the mount tells it apart.
 
 #include <BindMount.h>
 #include <HostFiles.h>
-#include <NimbraCommand.h>
-#include <TemporaryDataHome.h>
+#include <ScopedHostVariable.h>
 #include <TemporaryFolder.h>
 #include <TestPrefix.h>
 #include <TrashEntries.h>
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <disk_cleaner/CleaningItems.h>
+#include <disk_cleaner/PlugInfo.h>
+#include <disk_cleaner/TextPlugInfo.h>
+#include <platform/Machine.h>
+#include <platform/Text.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using namespace diskcleaner;
 
 namespace {
 
@@ -55,10 +57,10 @@ struct MountCase
     // mounted.
     std::function<std::string(const Places &)> place;
     bool mountsTheFile;
-    int found;
-    int foundBytes;
-    int removed;
-    int removedBytes;
+    std::uint64_t found;
+    std::uint64_t foundBytes;
+    std::uint64_t removed;
+    std::uint64_t removedBytes;
 };
 
 std::ostream &operator<<(std::ostream &out, const MountCase &mountCase)
@@ -104,23 +106,28 @@ const MountCase mountCases[] = {
 class MountBoundary : public testing::TestWithParam<MountCase>
 {
 protected:
-    QJsonObject run(const char *action) const
+    MountBoundary()
     {
-        QStringList arguments{"--json", "disk", action, "--item", GetParam().item};
-        if (std::string_view(action) == "clean")
-            arguments.append("--yes");
-        const CommandResult result = runNimbra(m_prefix, arguments);
-        EXPECT_EQ(result.status, 0) << result.err.toStdString();
-        return QJsonDocument::fromJson(result.out.toUtf8())
-                .object()
-                .value("items")
-                .toArray()
-                .at(0)
-                .toObject();
+        // The host's root is no drive here, so no bin but the test's own is looked at.
+        fs::remove(fs::path(m_prefix.path()) / "dosdevices" / "z:");
+        m_prefix.install();
+    }
+
+    // The item of that title, made afresh as a command makes it, with the shipped plug-ins.
+    std::unique_ptr<PlugInfo> item() const
+    {
+        for (auto &made : CreateCleaningItems(platform::Machine::current(),
+                                              NIMBRA_PLUGINS_SOURCE_DIR, CreateTextPlugInfo)) {
+            if (made->GetTitle() == platform::fromUtf8(GetParam().item))
+                return std::move(made);
+        }
+        ADD_FAILURE() << "no item " << GetParam().name;
+        return nullptr;
     }
 
     TestPrefix m_prefix;
-    TemporaryDataHome m_data;
+    TemporaryFolder m_data{"nimbra-data"};
+    ScopedHostVariable m_dataHome{"XDG_DATA_HOME", m_data.path().string()};
     TemporaryFolder m_host{"nimbra-host"};
 };
 
@@ -132,24 +139,29 @@ TEST_P(MountBoundary, WhatAnotherMountHoldsIsLeftAloneAndNotCounted)
     writeHostFile(m_host.path() / "f.txt", "the host's own");
     writeHostFile(m_host.path() / "deep" / "g.tmp", "the host's own too");
     const auto hostBefore = contentOf(m_host.path());
-    const Places places{m_prefix, fs::path(m_data.path().toStdString()) / "Trash", m_host.path()};
+    const Places places{m_prefix, m_data.path() / "Trash", m_host.path()};
     const std::string target = mountCase.place(places);
-    const std::string source = mountCase.mountsTheFile ? (m_host.path() / "f.txt").string()
-                                                       : m_host.path().string();
+    const std::string source =
+            mountCase.mountsTheFile ? (m_host.path() / "f.txt").string() : m_host.path().string();
     // Declared last, so it is undone before anything removes the folders around it.
     const BindMount mount(source, target);
     if (!mount.failure().empty())
         GTEST_SKIP() << mount.failure();
 
-    const QJsonObject analysis = run("analyze");
-    EXPECT_EQ(analysis.value("found").toInt(), mountCase.found);
-    EXPECT_EQ(analysis.value("bytes").toInt(), mountCase.foundBytes);
+    const std::unique_ptr<PlugInfo> analysis = item();
+    ASSERT_TRUE(analysis);
+    analysis->Scan();
+    EXPECT_EQ(analysis->GetItemsFound(), mountCase.found);
+    EXPECT_EQ(analysis->GetBytesFound(), mountCase.foundBytes);
 
-    const QJsonObject clean = run("clean");
-    EXPECT_EQ(clean.value("found").toInt(), mountCase.found);
-    EXPECT_EQ(clean.value("foundBytes").toInt(), mountCase.foundBytes);
-    EXPECT_EQ(clean.value("removed").toInt(), mountCase.removed);
-    EXPECT_EQ(clean.value("removedBytes").toInt(), mountCase.removedBytes);
+    // As `nimbra disk clean` does: find and remove in one go.
+    const std::unique_ptr<PlugInfo> clean = item();
+    ASSERT_TRUE(clean);
+    clean->ScanAndClean();
+    EXPECT_EQ(clean->GetItemsFound(), mountCase.found);
+    EXPECT_EQ(clean->GetBytesFound(), mountCase.foundBytes);
+    EXPECT_EQ(clean->GetItemsCleaned(), mountCase.removed);
+    EXPECT_EQ(clean->GetBytesCleaned(), mountCase.removedBytes);
 
     EXPECT_TRUE(fs::exists(target));
     EXPECT_EQ(contentOf(m_host.path()), hostBefore);
