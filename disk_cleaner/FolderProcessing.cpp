@@ -139,6 +139,12 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                     return tooYoung;
                 if (entry.attributes & mask)
                     continue;
+                // A file mounted here lies elsewhere: it is neither listed, deleted nor counted.
+                if (entry.otherMount) {
+                    Trace(u"%hs: leaving %s alone: it lies on another mount", walkOperation,
+                          entry.name);
+                    continue;
+                }
                 Trace(u"%hs: FindFirstFile() found: %s", walkOperation, entry.name);
                 if (!path.assign(insertionPoint, {entry.name})) {
                     Trace(u"%hs: path too long, skipping %s%s", walkOperation,
@@ -180,7 +186,13 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
         if (TraceEnabled() && path.assign(insertionPoint, {allEntries}))
             Trace(u"%hs: FindFirstFile(%s) has subfolder %s", walkOperation, path.text(),
                   entry.name);
-        // A link to a folder leads out of the tree: it is neither entered nor removed.
+        // Another mount holds what lies elsewhere, as a link to a folder leads out of the tree:
+        // neither is entered or removed.
+        if (entry.otherMount) {
+            Trace(u"%hs: leaving %s alone: another file system is mounted there", walkOperation,
+                  entry.name);
+            continue;
+        }
         if (entry.attributes & platform::AttributeReparsePoint) {
             Trace(u"%hs: not entering the link %s", walkOperation, entry.name);
             continue;

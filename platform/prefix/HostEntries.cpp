@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__linux__)
+#include <linux/openat2.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #endif
@@ -114,7 +115,67 @@ std::uint32_t dosAttributesAt(int folderFd, const char *name)
 #endif
 }
 
+constexpr MountKey deviceMountKey = MountKey(1) << 63;
+
+// The mount key of a status that statx filled.
+std::optional<MountKey> mountKeyOf(const struct statx &status)
+{
+    if (status.stx_mask & STATX_MNT_ID)
+        return static_cast<MountKey>(status.stx_mnt_id) & ~deviceMountKey;
+    return deviceMountKey | (MountKey(status.stx_dev_major) << 32) | status.stx_dev_minor;
+}
+
+std::optional<MountKey> mountAt(int fd, const char *name, int flags)
+{
+    struct statx status
+    {};
+    if (::statx(fd, name, flags | AT_NO_AUTOMOUNT, STATX_MNT_ID, &status) != 0)
+        return std::nullopt;
+    return mountKeyOf(status);
+}
+
+#if defined(SYS_openat2)
+// Set once openat2 turned out to be missing (before Linux 5.6) or refused by a filter.
+std::atomic<bool> openat2Unusable{false};
+#endif
+
 } // namespace
+
+std::optional<MountKey> mountOfDescriptor(int fd)
+{
+    return mountAt(fd, "", AT_EMPTY_PATH);
+}
+
+std::optional<MountKey> mountOfEntryAt(int folderFd, const char *name)
+{
+    return mountAt(folderFd, name, AT_SYMLINK_NOFOLLOW);
+}
+
+std::optional<MountKey> mountOfPath(const std::string &path)
+{
+    return mountAt(AT_FDCWD, path.c_str(), 0);
+}
+
+UniqueFd openSubfolderAt(int folderFd, const char *name, MountKey folderMount)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#if defined(SYS_openat2)
+    if (!openat2Unusable.load(std::memory_order_relaxed)) {
+        // One call refuses both a link and a mount crossed on the way in.
+        open_how how{};
+        how.flags = flags;
+        how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const long fd = ::syscall(SYS_openat2, folderFd, name, &how, sizeof how);
+        if (fd >= 0 || (errno != ENOSYS && errno != EPERM))
+            return UniqueFd(static_cast<int>(fd));
+        openat2Unusable.store(true, std::memory_order_relaxed);
+    }
+#endif
+    UniqueFd folder(::openat(folderFd, name, flags));
+    if (folder.isValid() && mountOfDescriptor(folder.get()) != folderMount)
+        return UniqueFd();
+    return folder;
+}
 
 std::optional<std::string> hostEntryName(std::u16string_view name)
 {
@@ -167,28 +228,39 @@ std::optional<DirectoryEntry> describeEntryAt(int folderFd, const std::string &n
 
 bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry)
 {
-    struct stat status
+    struct statx status
     {};
-    if (::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+    // Only what a listing shows is asked for; AT_NO_AUTOMOUNT leaves an automount point as it is.
+    if (::statx(folderFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME, &status) != 0)
         return false;
 
     entry.attributes = 0;
     entry.size = 0;
-    entry.lastWriteTime = fileTimeFromHostTime(status.st_mtim);
-    if (S_ISLNK(status.st_mode)) {
+    entry.lastWriteTime = fileTimeFromHostTime(
+            timespec{static_cast<time_t>(status.stx_mtime.tv_sec), status.stx_mtime.tv_nsec});
+    // The root of a mount named inside the folder is another mount placed there.
+    entry.otherMount = (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
+                       (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) &&
+                       !(name[0] == '.' && name[1] == '\0');
+    if (entry.otherMount) {
+        entry.attributes = AttributeReparsePoint;
+        if (S_ISDIR(status.stx_mode))
+            entry.attributes |= AttributeDirectory;
+    } else if (S_ISLNK(status.stx_mode)) {
         entry.attributes = AttributeReparsePoint;
         struct stat target
         {};
         if (::fstatat(folderFd, name, &target, 0) == 0 && S_ISDIR(target.st_mode))
             entry.attributes |= AttributeDirectory;
     } else {
-        if (S_ISDIR(status.st_mode))
+        if (S_ISDIR(status.stx_mode))
             entry.attributes |= AttributeDirectory;
         else
-            entry.size = static_cast<std::uint64_t>(status.st_size);
-        if (!(status.st_mode & S_IWUSR))
+            entry.size = status.stx_size;
+        if (!(status.stx_mode & S_IWUSR))
             entry.attributes |= AttributeReadOnly;
-        if (S_ISDIR(status.st_mode) || S_ISREG(status.st_mode))
+        if (S_ISDIR(status.stx_mode) || S_ISREG(status.stx_mode))
             entry.attributes |= dosAttributesAt(folderFd, name);
     }
     if (name[0] == '.' && name[1] != '\0')
@@ -200,22 +272,25 @@ bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry)
 
 bool deleteFileAt(int folderFd, const std::string &name)
 {
-    struct stat status
+    struct statx status
     {};
-    if (::fstatat(folderFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::statx(folderFd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                STATX_TYPE | STATX_MODE, &status) != 0)
         return false;
-    if (S_ISDIR(status.st_mode))
+    if (S_ISDIR(status.stx_mode) || (status.stx_attributes & STATX_ATTR_MOUNT_ROOT))
         return false;
-    if (!S_ISLNK(status.st_mode) && !(status.st_mode & S_IWUSR))
+    if (!S_ISLNK(status.stx_mode) && !(status.stx_mode & S_IWUSR))
         return false;
     // Without AT_REMOVEDIR the call refuses a folder, even one that replaced the file just now.
     return ::unlinkat(folderFd, name.c_str(), 0) == 0;
 }
 
-bool deleteListedFileAt(int folderFd, const std::string &name, std::uint32_t listedAttributes)
+bool deleteListedFileAt(int folderFd, const std::string &name, const DirectoryEntry &listed)
 {
-    if (!(listedAttributes & AttributeReparsePoint) &&
-        (listedAttributes & (AttributeDirectory | AttributeReadOnly)))
+    if (listed.otherMount)
+        return false;
+    if (!(listed.attributes & AttributeReparsePoint) &&
+        (listed.attributes & (AttributeDirectory | AttributeReadOnly)))
         return false;
     return ::unlinkat(folderFd, name.c_str(), 0) == 0;
 }

@@ -551,7 +551,7 @@ std::unique_ptr<Folder> PrefixFileSystem::openFolder(std::u16string_view windows
     const std::string path = hostPath(windowsPath);
     if (path.empty())
         return nullptr;
-    return PrefixFolder::open(path, machineFolder());
+    return PrefixFolder::open(path, machineFolder(), mountOfPath(m_prefixPath));
 }
 
 std::string PrefixFileSystem::machineFolder() const
@@ -567,8 +567,13 @@ std::string PrefixFileSystem::machineFolder() const
 UniqueFd PrefixFileSystem::openChangeableFolder(const std::string &folder) const
 {
     UniqueFd opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Inside by its path is not enough: a folder on another mount (a bind mount of host files
+    // into the prefix) holds what is not the machine's.
     if (!opened.isValid() ||
         !isSameOrBelowHostFolder(hostPathOfDescriptor(opened.get()), machineFolder()))
+        return UniqueFd();
+    const std::optional<MountKey> mount = mountOfDescriptor(opened.get());
+    if (!mount || mount != mountOfPath(m_prefixPath))
         return UniqueFd();
     return opened;
 }

@@ -12,22 +12,29 @@
 
 namespace platform {
 
-PrefixFolder::PrefixFolder(UniqueFd folder, bool changeable)
+PrefixFolder::PrefixFolder(UniqueFd folder, bool changeable, MountKey mount)
     : m_folder(std::move(folder))
     , m_changeable(changeable)
+    , m_mount(mount)
 {}
 
 std::unique_ptr<PrefixFolder> PrefixFolder::open(const std::string &hostPath,
-                                                 const std::string &machineFolder)
+                                                 const std::string &machineFolder,
+                                                 std::optional<MountKey> machineMount)
 {
     UniqueFd folder(::open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isValid())
         return nullptr;
+    const std::optional<MountKey> mount = mountOfDescriptor(folder.get());
+    if (!mount)
+        return nullptr;
     // Asked of the open folder itself, so that a link swapped in after the question cannot send
-    // the work elsewhere.
+    // the work elsewhere. A folder inside by its path but on another mount holds what a bind
+    // mount or another disk put there, which is not the machine's to delete.
     const bool changeable =
+            mount == machineMount &&
             isSameOrBelowHostFolder(hostPathOfDescriptor(folder.get()), machineFolder);
-    return std::make_unique<PrefixFolder>(std::move(folder), changeable);
+    return std::make_unique<PrefixFolder>(std::move(folder), changeable, *mount);
 }
 
 std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern) const
@@ -71,12 +78,12 @@ std::unique_ptr<Folder> PrefixFolder::openSubfolder(std::u16string_view name) co
     const std::optional<std::string> hostName = hostEntryName(name);
     if (!hostName)
         return nullptr;
-    UniqueFd folder(::openat(m_folder.get(), hostName->c_str(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd folder = openSubfolderAt(m_folder.get(), hostName->c_str(), m_mount);
     if (!folder.isValid())
         return nullptr;
-    // Entered by name and never through a link, a subfolder lies where its folder lies.
-    return std::make_unique<PrefixFolder>(std::move(folder), m_changeable);
+    // Entered by name, never through a link or onto another mount, a subfolder lies where its
+    // folder lies.
+    return std::make_unique<PrefixFolder>(std::move(folder), m_changeable, m_mount);
 }
 
 bool PrefixFolder::deleteFile(std::u16string_view name) const
@@ -89,7 +96,7 @@ bool PrefixFolder::deleteListedFile(const DirectoryEntry &entry) const
 {
     const std::optional<std::string> hostName = hostEntryName(entry.name);
     return m_changeable && hostName &&
-           deleteListedFileAt(m_folder.get(), *hostName, entry.attributes);
+           deleteListedFileAt(m_folder.get(), *hostName, entry);
 }
 
 bool PrefixFolder::removeSubfolder(std::u16string_view name) const

@@ -139,8 +139,9 @@ public:
     {
         const int copy = ::fcntl(index.folder.get(), F_DUPFD_CLOEXEC, 0);
         // The index was opened for writing only inside the prefix's folder.
-        if (copy >= 0)
-            m_container = std::make_unique<PrefixFolder>(UniqueFd(copy), true);
+        UniqueFd container(copy);
+        if (const std::optional<MountKey> mount = mountOfDescriptor(copy); mount && copy >= 0)
+            m_container = std::make_unique<PrefixFolder>(std::move(container), true, *mount);
     }
 
     // Deletes the cached file of a record. True when the entry may go: its file is gone now, was

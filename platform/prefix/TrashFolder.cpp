@@ -1,5 +1,7 @@
 #include "TrashFolder.h"
 
+#include "HostEntries.h"
+
 #include <platform/Text.h>
 
 #include <cerrno>
@@ -74,12 +76,13 @@ std::optional<std::vector<std::string>> listNames(int folder)
     return names;
 }
 
-// Opens the folder that `status` describes as the entry `name` of `parent`, and only if that
-// entry is still the same folder: something may have swapped it for a link since.
-UniqueFd openSameFolder(int parent, const std::string &name, const struct stat &status)
+// Opens the folder that `status` describes as the entry `name` of `parent` (on `mount`), and only
+// if that entry is still the same folder: something may have swapped it for a link or mounted
+// something there since.
+UniqueFd openSameFolder(int parent, const std::string &name, const struct stat &status,
+                        MountKey mount)
 {
-    UniqueFd folder(
-            ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd folder = openSubfolderAt(parent, name.c_str(), mount);
     struct stat opened = {};
     if (!folder.isValid() || ::fstat(folder.get(), &opened) != 0 ||
         opened.st_dev != status.st_dev || opened.st_ino != status.st_ino)
@@ -87,16 +90,24 @@ UniqueFd openSameFolder(int parent, const std::string &name, const struct stat &
     return folder;
 }
 
-// The bytes of an entry: a file's size, the sizes of all files below a folder of the same file
-// system, zero for links and anything else.
-std::uint64_t entryBytes(int parent, const std::string &name, const struct stat &status,
-                         dev_t device)
+// Whether the entry `name` of `parent` lies on `mount`: false where something else is mounted.
+bool onMount(int parent, const std::string &name, MountKey mount)
 {
+    return mountOfEntryAt(parent, name.c_str()) == mount;
+}
+
+// The bytes of an entry: a file's size, the sizes of all files below a folder on the same mount,
+// zero for links, for what another mount holds, and anything else.
+std::uint64_t entryBytes(int parent, const std::string &name, const struct stat &status,
+                         MountKey mount)
+{
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        return 0;
+    if (!onMount(parent, name, mount))
+        return 0;
     if (S_ISREG(status.st_mode))
         return static_cast<std::uint64_t>(status.st_size);
-    if (!S_ISDIR(status.st_mode) || status.st_dev != device)
-        return 0;
-    const UniqueFd folder = openSameFolder(parent, name, status);
+    const UniqueFd folder = openSameFolder(parent, name, status, mount);
     if (!folder.isValid())
         return 0;
     const auto names = listNames(folder.get());
@@ -106,7 +117,7 @@ std::uint64_t entryBytes(int parent, const std::string &name, const struct stat 
     for (const std::string &child : *names) {
         struct stat childStatus = {};
         if (::fstatat(folder.get(), child.c_str(), &childStatus, AT_SYMLINK_NOFOLLOW) == 0)
-            bytes += entryBytes(folder.get(), child, childStatus, device);
+            bytes += entryBytes(folder.get(), child, childStatus, mount);
     }
     return bytes;
 }
@@ -118,14 +129,19 @@ struct Removal
 };
 
 // Removes the entry `name` of `parent`: a file or a link itself, or a folder with everything
-// below it. It never descends through a link or into another file system; what it cannot remove
+// below it. It never descends through a link or onto another mount (a bind mount keeps the
+// device number, so the mount is what counts); what it cannot remove, or another mount holds,
 // stays and makes the removal incomplete.
-void removeEntry(int parent, const std::string &name, dev_t device, Removal &removal)
+void removeEntry(int parent, const std::string &name, MountKey mount, Removal &removal)
 {
     struct stat status = {};
     if (::fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             removal.complete = false;
+        return;
+    }
+    if (!S_ISLNK(status.st_mode) && !onMount(parent, name, mount)) {
+        removal.complete = false;
         return;
     }
     if (!S_ISDIR(status.st_mode)) {
@@ -137,19 +153,15 @@ void removeEntry(int parent, const std::string &name, dev_t device, Removal &rem
         }
         return;
     }
-    if (status.st_dev != device) {
-        removal.complete = false;
-        return;
-    }
     {
-        const UniqueFd folder = openSameFolder(parent, name, status);
+        const UniqueFd folder = openSameFolder(parent, name, status, mount);
         const auto names = folder.isValid() ? listNames(folder.get()) : std::nullopt;
         if (!names) {
             removal.complete = false;
             return;
         }
         for (const std::string &child : *names)
-            removeEntry(folder.get(), child, device, removal);
+            removeEntry(folder.get(), child, mount, removal);
     }
     if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
         removal.complete = false;
@@ -413,9 +425,9 @@ std::optional<RecycleBinSize> TrashFolder::size(const std::vector<std::string> &
         return std::nullopt;
     if (!folders.files.isValid() || !folders.info.isValid())
         return size;
-    struct stat filesStatus = {};
     const auto infoNames = listNames(folders.info.get());
-    if (!infoNames || ::fstat(folders.files.get(), &filesStatus) != 0)
+    const std::optional<MountKey> filesMount = mountOfDescriptor(folders.files.get());
+    if (!infoNames || !filesMount)
         return std::nullopt;
 
     for (const std::string &infoName : *infoNames) {
@@ -429,8 +441,11 @@ std::optional<RecycleBinSize> TrashFolder::size(const std::vector<std::string> &
         struct stat status = {};
         if (::fstatat(folders.files.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
+        // What is mounted in the trash is no deleted file and never goes: it is not counted.
+        if (!S_ISLNK(status.st_mode) && !onMount(folders.files.get(), name, *filesMount))
+            continue;
         ++size.items;
-        size.bytes += entryBytes(folders.files.get(), name, status, filesStatus.st_dev);
+        size.bytes += entryBytes(folders.files.get(), name, status, *filesMount);
     }
     return size;
 }
@@ -449,9 +464,9 @@ RecycleBinEmptied TrashFolder::empty(const std::vector<std::string> &ownFolders)
     }
     if (!folders.files.isValid() || !folders.info.isValid())
         return emptied;
-    struct stat filesStatus = {};
     const auto infoNames = listNames(folders.info.get());
-    if (!infoNames || ::fstat(folders.files.get(), &filesStatus) != 0) {
+    const std::optional<MountKey> filesMount = mountOfDescriptor(folders.files.get());
+    if (!infoNames || !filesMount) {
         emptied.complete = false;
         return emptied;
     }
@@ -474,7 +489,7 @@ RecycleBinEmptied TrashFolder::empty(const std::vector<std::string> &ownFolders)
             continue;
         }
         Removal removal;
-        removeEntry(folders.files.get(), name, filesStatus.st_dev, removal);
+        removeEntry(folders.files.get(), name, *filesMount, removal);
         emptied.bytesRemoved += removal.bytes;
         if (!removal.complete) {
             emptied.complete = false;

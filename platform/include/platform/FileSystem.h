@@ -35,6 +35,10 @@ struct DirectoryEntry
     std::uint32_t attributes = 0;
     std::uint64_t size = 0; // the complete 64-bit size; 0 for folders and links
     FileTime lastWriteTime = 0;
+    // The entry is where another file system, or a bind mount of another folder or file, is
+    // mounted (as a mounted volume's folder on Windows). It is listed with AttributeReparsePoint,
+    // never entered, deleted or counted: what lies there belongs elsewhere.
+    bool otherMount = false;
 
     bool isDirectory() const { return attributes & AttributeDirectory; }
 };
@@ -71,7 +75,8 @@ public:
     // at a folder) and size 0.
     virtual std::vector<DirectoryEntry> list(std::u16string_view pattern) const = 0;
 
-    // Opens the subfolder of that exact name; null when it is missing, not a folder, or a link.
+    // Opens the subfolder of that exact name; null when it is missing, not a folder, a link, or
+    // the place of another mount.
     virtual std::unique_ptr<Folder> openSubfolder(std::u16string_view name) const = 0;
 
     // Deletes a file, or a link itself, never its target. A folder or a read-only file stays, as
@@ -79,7 +84,7 @@ public:
     virtual bool deleteFile(std::u16string_view name) const = 0;
 
     // Deletes a file or link as list() described it, without looking at it again: refused when
-    // that entry is a folder (not a link) or read-only. Never follows a link or removes a folder,
+    // that entry is a folder (not a link), read-only or another mount. Never follows a link or removes a folder,
     // even when the entry changed since the listing; a file made read-only since then may go.
     // False when the entry stays.
     virtual bool deleteListedFile(const DirectoryEntry &entry) const = 0;
@@ -89,7 +94,9 @@ public:
 
     // Whether deletions here can happen at all: false for a folder that, with every link on the
     // way resolved, lies outside the machine's own folder (a drive such as Wine's Z:, a link to
-    // the host's files). Such a folder is read, and every deletion in it is refused.
+    // the host's files) or on another mount than the machine's folder (a bind mount keeps the
+    // path inside while the files are elsewhere). Such a folder is read, and every deletion in it
+    // is refused.
     virtual bool changeable() const = 0;
 };
 
@@ -123,8 +130,8 @@ public:
     virtual bool recycleFile(std::u16string_view windowsPath) const = 0;
 
     // Whether what a path names may be changed or deleted: true when the folder holding it, with
-    // every link on the way resolved, is the machine's own folder or lies inside it. Everything
-    // else is only read. A caller that changes a file by its host path (a database it edits) asks
+    // every link on the way resolved, is the machine's own folder or lies inside it, on the same
+    // mount. Everything else is only read. A caller that changes a file by its host path (a database it edits) asks
     // this first.
     virtual bool changeable(std::u16string_view windowsPath) const = 0;
 
