@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 class QCommandLineParser;
+class ProgressLine;
 
 // Exit statuses of the command line.
 enum ExitStatus : int {
@@ -15,7 +16,8 @@ enum ExitStatus : int {
     ExitUsage = 2,   // the command line was wrong
 };
 
-// What a command works with: its parsed command line and the two output streams.
+// What a command works with: its parsed command line, the two output streams and the progress
+// line, which long work feeds (it draws only where a person watches a terminal).
 struct CommandContext
 {
     const QCommandLineParser &parser;
@@ -23,6 +25,7 @@ struct CommandContext
     bool json = false;
     QTextStream &out;
     QTextStream &err;
+    ProgressLine &progress;
 };
 
 // One command of `nimbra`, such as `machine`.
