@@ -8,8 +8,50 @@
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
 
+#include <nimbra/Version.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char helpText[] =
+        "Usage: nimbra-cleaner [--prefix DIR]\n"
+        "\n"
+        "Nimbra Cleaner " NIMBRA_VERSION
+        ": the disk cleaner, registry cleaner, startup manager and\n"
+        "uninstaller of a Wine prefix, in a window. The command line is nimbra.\n"
+        "\n"
+        "Options:\n"
+        "  --prefix DIR  The Wine prefix to work on (default: WINEPREFIX, else ~/.wine).\n"
+        "  --help        Show this help.\n"
+        "  --version     Show the version.\n";
+
+// --help and --version answer before the window system is reached, so they work without a
+// display (in a terminal over ssh, or when the build makes the manual page). The value of
+// --prefix is no option.
+int answerWithoutWindow(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--prefix") == 0) {
+            ++i;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(helpText, stdout);
+            return 0;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("Nimbra Cleaner " NIMBRA_VERSION "\n", stdout);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const int status = answerWithoutWindow(argc, argv); status >= 0)
+        return status;
     QApplication application(argc, argv);
     // Serves every window without an icon of its own, message boxes included.
     QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/app.ico"));
@@ -20,7 +62,6 @@ int main(int argc, char *argv[])
             QStringLiteral("The Wine prefix to work on (default: WINEPREFIX, else ~/.wine)."),
             QStringLiteral("DIR"));
     parser.addOption(prefixOption);
-    parser.addHelpOption();
     parser.process(application);
     const std::string prefix = parser.isSet(prefixOption) ? parser.value(prefixOption).toStdString()
                                                           : platform::defaultMachineLocation();

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QCommandLineParser;
+class ProgressLine;
 
 // Exit statuses of the command line.
 enum ExitStatus : int {
@@ -17,7 +18,8 @@ enum ExitStatus : int {
     ExitUsage = 2,   // the command line was wrong
 };
 
-// What a command works with: its parsed command line and the two output streams.
+// What a command works with: its parsed command line, the two output streams and the progress
+// line, which long work feeds (it draws only where a person watches a terminal).
 struct CommandContext
 {
     const QCommandLineParser &parser;
@@ -25,6 +27,7 @@ struct CommandContext
     bool json = false;
     QTextStream &out;
     QTextStream &err;
+    ProgressLine &progress;
     std::uint64_t bytes = 0; // what the command found or freed, for a total over prefixes
 };
 

@@ -308,7 +308,7 @@ int runOnAllPrefixes(const Command &command, CommandContext &context)
         QString output;
         QTextStream capture(&output);
         CommandContext inner{context.parser, context.arguments, context.json,
-                             context.json ? capture : context.out, context.err};
+                             context.json ? capture : context.out, context.err, context.progress};
         const int result = command.run(inner);
         capture.flush();
         if (result != ExitSuccess)

@@ -50,7 +50,8 @@ int list(CommandContext &context, const InstalledProgramList &programs, const QS
                     {QStringLiteral("uninstallString"), program->uninstallString},
             });
         }
-        writeJson(context, QJsonObject{{QStringLiteral("programs"), entries}});
+        writeJson(context, QJsonObject{{QStringLiteral("programs"), entries},
+                                       {QStringLiteral("count"), entries.size()}});
         return ExitSuccess;
     }
     const auto field = [&](const char *label, const QString &text) {
@@ -65,6 +66,7 @@ int list(CommandContext &context, const InstalledProgramList &programs, const QS
         field("size", InstalledProgramList::sizeText(*program));
         field("uninstall", program->uninstallString);
     }
+    context.out << listed.size() << (listed.size() == 1 ? " program\n" : " programs\n");
     return ExitSuccess;
 }
 

@@ -1,12 +1,16 @@
 #include "RegistryCleanerCommand.h"
 
+#include "ProgressLine.h"
+
 #include <RegistryCategory.h>
 #include <RegistryCleaner.h>
+#include <RegistryScanSink.h>
 
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -94,15 +98,73 @@ QString groupedText(const QList<ProblemRecord> &records)
     return text;
 }
 
+// Feeds the progress line during a scan: the category, the keys and values looked at and the
+// problems found so far.
+class ProgressSink final : public RegistryScanSink
+{
+public:
+    explicit ProgressSink(ProgressLine &line)
+        : m_line(line)
+    {}
+
+    void categoryStarted(int index, const QString &) override
+    {
+        m_category = QString::fromLatin1(RegistryCategories::at(index)->name);
+        draw();
+    }
+    void currentItemChanged(const QString &) override
+    {
+        ++m_looked;
+        draw();
+    }
+    void repaintRequested() override {}
+    void problemAdded(qsizetype, const ProblemRecord &) override { ++m_problems; }
+
+private:
+    void draw()
+    {
+        m_line.show(QStringLiteral("Scanning %1").arg(m_category),
+                    QStringLiteral("%1 looked at, %2 found")
+                            .arg(ProgressLine::count(m_looked),
+                                 ProgressLine::count(m_problems) +
+                                         (m_problems == 1 ? QStringLiteral(" problem")
+                                                          : QStringLiteral(" problems"))));
+    }
+
+    ProgressLine &m_line;
+    QString m_category;
+    quint64 m_looked = 0;
+    quint64 m_problems = 0;
+};
+
 int scan(CommandContext &context, RegistryCleaner &cleaner)
 {
+    ProgressSink sink(context.progress);
+    cleaner.setSink(&sink);
     cleaner.scan();
+    cleaner.setSink(nullptr);
+    context.progress.clear();
     const QList<ProblemRecord> &problems = cleaner.problems();
     if (context.json) {
         QJsonArray list;
-        for (const ProblemRecord &record : problems)
+        // Each category that has problems, in the order of its first problem, with their number.
+        QStringList order;
+        QMap<QString, int> counts;
+        for (const ProblemRecord &record : problems) {
             list.append(recordJson(record));
-        context.out << QJsonDocument(QJsonObject{{QStringLiteral("problems"), list}})
+            if (!order.contains(record.categoryName))
+                order.append(record.categoryName);
+            ++counts[record.categoryName];
+        }
+        QJsonArray categories;
+        for (const QString &category : order)
+            categories.append(QJsonObject{{QStringLiteral("category"), category},
+                                          {QStringLiteral("problems"), counts.value(category)}});
+        context.out << QJsonDocument(QJsonObject{{QStringLiteral("problems"), list},
+                                                 {QStringLiteral("categories"), categories},
+                                                 {QStringLiteral("total"),
+                                                  QJsonObject{{QStringLiteral("problems"),
+                                                               problems.size()}}}})
                                .toJson(QJsonDocument::Indented);
         return ExitSuccess;
     }

@@ -125,6 +125,7 @@ TextPlugInfo::TextPlugInfo(const platform::Machine &machine, std::u16string plug
         return;
     }
     Title = ini.string(u"Info", u"Title", u"Error: No title given", infoCapacity);
+    m_hasTitle = !ini.string(u"Info", u"Title", u"", infoCapacity).empty();
     Description = ini.string(u"Info", u"Description", u"Error: No description given", infoCapacity);
     Process = ini.string(u"Info", u"Process", u"", infoCapacity);
     if (!Process.empty())
@@ -263,7 +264,12 @@ void TextPlugInfo::GetFileList(FileList &list) const
 std::unique_ptr<PlugInfo> CreateTextPlugInfo(const platform::Machine &machine,
                                              const std::u16string &pluginFile)
 {
-    return std::make_unique<TextPlugInfo>(machine, pluginFile);
+    auto item = std::make_unique<TextPlugInfo>(machine, pluginFile);
+    if (!item->hasTitle()) {
+        Trace(u"%s: no title given, skipping the file", pluginFile);
+        return nullptr;
+    }
+    return item;
 }
 
 ScanOptions GetScanOptions(std::u16string &entry)

@@ -100,7 +100,7 @@ const std::array<TitleLink, 105> TitleLinks = {
                   QT_TRANSLATE_NOOP("DiskWidgetPage", "Google Updater Cache")},
         TitleLink{"Inno Setup", QT_TRANSLATE_NOOP("DiskWidgetPage", "Inno Setup")},
         TitleLink{"IZArc", QT_TRANSLATE_NOOP("DiskWidgetPage", "IZArc")},
-        TitleLink{"Error: No title given", QT_TRANSLATE_NOOP("DiskWidgetPage", "Virtual Drive")},
+        TitleLink{"Virtual Drive", QT_TRANSLATE_NOOP("DiskWidgetPage", "Virtual Drive")},
         TitleLink{"Macromedia Dreamweaver 4.0",
                   QT_TRANSLATE_NOOP("DiskWidgetPage", "Macromedia Dreamweaver")},
         TitleLink{"Map Network Drive MRU",

@@ -2,8 +2,14 @@
 
 #include <NimbraCommand.h>
 #include <TemporaryDataHome.h>
+#include <TemporaryFolder.h>
 #include <TestPrefix.h>
 #include <TrashEntries.h>
+
+#include <DiskCommand.h>
+
+#include <disk_cleaner/PlugInfo.h>
+#include <platform/Machine.h>
 
 #include <reference_checks/SizeText.h>
 
@@ -21,18 +27,6 @@
 #include <string>
 
 namespace {
-
-// What the browser items report on a prefix without browser data: one line each, the format
-// given the title as %1 and the size text of nothing as %2.
-QString browserLines(const QString &format)
-{
-    QString text;
-    for (const char *title :
-         {"Firefox Cache", "Firefox Cookies", "Firefox History", "Internet Explorer Cache",
-          "Internet Explorer History", "Internet Explorer Cookies"})
-        text += format.arg(title, reference_checks::formatSizeText(0));
-    return text;
-}
 
 // A test prefix with something for every item: two files of 1.5 KB in the temporary folder (and
 // one in a subfolder, which the item leaves alone), one 10-byte item in the recycle bin, one
@@ -88,61 +82,187 @@ protected:
     TemporaryDataHome m_data;
 };
 
-TEST_F(DiskCommand, ItemsAreListedInOrderWithTheirDescriptions)
+TEST_F(DiskCommand, ItemsFollowTheDiskPagesTreeWithTheItemsServingEachEntry)
 {
     const QString user = QString::fromStdString(m_prefix.userName());
 
     const CommandResult text = run({"disk", "items"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
-    EXPECT_EQ(
-            text.out,
-            "Temporary files\n"
-            "    Removes temporary files from the current user's temporary folder, "
-            "C:\\users\\" +
-                    user +
-                    "\\Temp\n"
-                    "Recycle Bin\n"
-                    "    Empties the Recycle Bin on the desktop (only what was deleted from inside "
-                    "the Wine prefix; the rest of the desktop's Trash stays)\n"
-                    "Recent Documents\n"
-                    "    Clears the Recent Documents in the Start menu\n"
-                    "Firefox Cache\n"
-                    "    Clears the Firefox cache\n"
-                    "Firefox Cookies\n"
-                    "    Removes Firefox cookies\n"
-                    "Firefox History\n"
-                    "    Removes Firefox history records\n"
-                    "Internet Explorer Cache\n"
-                    "    Clears the Internet Explorer browser cache\n"
-                    "Internet Explorer History\n"
-                    "    Removes Internet Explorer history records\n"
-                    "Internet Explorer Cookies\n"
-                    "    Removes Internet Explorer cookie files\n");
+    EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
+    // The System entries come first, those that no item serves among them.
+    EXPECT_TRUE(text.out.startsWith(
+            "System\n"
+            "  [x] Empty Recycle Bin\n"
+            "        Recycle Bin: Empties the Recycle Bin on the desktop (only what was deleted "
+            "from inside the Wine prefix; the rest of the desktop's Trash stays)\n"
+            "  [x] Temporary Files\n"
+            "        Temporary files: Removes temporary files from the current user's temporary "
+            "folder, C:\\users\\" +
+            user +
+            "\\Temp\n"
+            "  [x] Clipboard: no item\n"
+            "  [x] Memory Dumps: no item\n"
+            "  [x] Chkdsk File Fragments: no item\n"))
+            << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("Windows Explorer\n"
+                                  "  [x] Recent Documents\n"
+                                  "        Recent Documents: Clears the Recent Documents in the "
+                                  "Start menu\n"))
+            << text.out.toStdString();
+    EXPECT_TRUE(text.out.endsWith("Advanced\n"
+                                  "  [ ] Old Prefetch Data: no item\n"
+                                  "  [ ] Menu Order Cache: no item\n"
+                                  "  [ ] Tray Notifications Cache: no item\n"
+                                  "  [ ] Windows Size/Location Cache: no item\n"
+                                  "  [ ] Enviroment Path: no item\n"
+                                  "  [ ] User Assist History: no item\n"
+                                  "  [ ] IIS Log Files: no item\n"
+                                  "  [ ] Hotfix Uninstallers: no item\n"
+                                  "  [ ] Custom Files and Folders: no item\n"
+                                  "  [ ] Wipe Free Space: no item\n"))
+            << text.out.toStdString();
 
     const CommandResult json = run({"--json", "disk", "items"});
     ASSERT_EQ(json.status, 0);
-    const QJsonArray items = jsonItems(json);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QJsonArray items = object.value("items").toArray();
     ASSERT_EQ(items.size(), 9);
-    EXPECT_EQ(items.at(1).toObject().value("title").toString(), "Recycle Bin");
-    EXPECT_EQ(items.at(2).toObject().value("description").toString(),
-              "Clears the Recent Documents in the Start menu");
+    EXPECT_EQ(items.at(1).toObject(),
+              QJsonObject({{"title", "Recycle Bin"},
+                           {"entry", "Empty Recycle Bin"},
+                           {"description", "Empties the Recycle Bin on the desktop (only what was "
+                                           "deleted from inside the Wine prefix; the rest of the "
+                                           "desktop's Trash stays)"}}));
+    const QJsonArray sections = object.value("sections").toArray();
+    ASSERT_EQ(sections.size(), 9);
+    const QJsonObject system = sections.at(0).toObject();
+    EXPECT_EQ(system.value("text").toString(), "System");
+    const QJsonArray systemEntries = system.value("entries").toArray();
+    EXPECT_EQ(systemEntries.size(), 11);
+    EXPECT_EQ(systemEntries.at(2).toObject(),
+              QJsonObject({{"text", "Clipboard"}, {"checked", true}, {"items", QJsonArray()}}));
+    EXPECT_EQ(systemEntries.at(1).toObject(),
+              QJsonObject({{"text", "Temporary Files"},
+                           {"checked", true},
+                           {"items", QJsonArray{"Temporary files"}}}));
 }
 
-TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
+// Plug-in files make items; one without a title is skipped and named, the others stay.
+TEST(DiskPlugInFiles, AFileWithoutATitleIsSkippedAndNamed)
 {
-    const CommandResult all = run({"disk", "analyze"});
+    TestPrefix prefix;
+    TemporaryFolder plugIns;
+    const std::string folder = plugIns.path().string();
+    const std::string titled = folder + "/titled.dct";
+    const std::string untitled = folder + "/untitled.dct";
+    const std::string emptyTitle = folder + "/empty-title.dct";
+    std::ofstream(titled) << "[Info]\nTitle=Virtual Drive\nDescription=Images\n";
+    std::ofstream(untitled) << "[Info]\nDescription=No title here\n";
+    std::ofstream(emptyTitle) << "[Info]\nTitle=\n";
+    ASSERT_EQ(runNimbra(prefix, {"machine"}).status, 0); // installs the prefix's machine
 
-    ASSERT_EQ(all.status, 0) << all.err.toStdString();
-    // The items of the entries checked at start, under the entries' names.
-    EXPECT_EQ(all.out, "Temporary Files: 2 found, 1.5 KB\n"
-                       "Empty Recycle Bin: 1 found, " +
-                               reference_checks::formatSizeText(10) +
-                               "\n"
-                               "Recent Documents: 1 found, " +
-                               reference_checks::formatSizeText(3) + "\n" +
-                               browserLines("%1: 0 found, %2\n"));
-    expectUnchanged();
+    QString messages;
+    QTextStream err(&messages);
+    const auto items = diskcleaner::CreateCleaningItems(platform::Machine::current(), folder,
+                                                        reportingFactory(err));
+    err.flush();
+
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(items.back()->GetTitle(), u"Virtual Drive");
+    EXPECT_EQ(messages, QString::fromStdString("nimbra: skipped the plug-in file " + emptyTitle +
+                                               ": it gives no title ([Info] Title=)\n"
+                                               "nimbra: skipped the plug-in file " +
+                                               untitled + ": it gives no title ([Info] Title=)\n"));
+}
+
+// The text lists the items that found or removed something (every item with --all) and a total
+// of what was found or removed; JSON lists every item and the total.
+struct SummaryRow
+{
+    const char *name;
+    QStringList arguments;
+    QString text;
+};
+
+void PrintTo(const SummaryRow &row, std::ostream *stream)
+{
+    *stream << row.name;
+}
+
+class DiskSummary : public DiskCommand, public testing::WithParamInterface<SummaryRow>
+{};
+
+TEST_P(DiskSummary, ListsWhatCountsAndTheTotal)
+{
+    const CommandResult result = run(GetParam().arguments);
+
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.toStdString(), GetParam().text.toStdString());
+}
+
+const QString analyzedLines = "Temporary Files: 2 found, 1.5 KB\n"
+                              "Empty Recycle Bin: 1 found, 10 B\n"
+                              "Recent Documents: 1 found, 3 B\n";
+const QString cleanedLines = "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
+                             "Recycle Bin: 1 removed, 10 B (1 found, 10 B)\n"
+                             "Recent Documents: 1 removed, 3 B (1 found, 3 B)\n";
+const QString analyzedBrowsers = "Firefox Cache: 0 found, 0 B\n"
+                                 "Firefox Cookies: 0 found, 0 B\n"
+                                 "Firefox History: 0 found, 0 B\n"
+                                 "Internet Explorer Cache: 0 found, 0 B\n"
+                                 "Internet Explorer History: 0 found, 0 B\n"
+                                 "Internet Explorer Cookies: 0 found, 0 B\n";
+
+INSTANTIATE_TEST_SUITE_P(
+        Rows, DiskSummary,
+        testing::Values(
+                SummaryRow{"AnalyzeListsWhatFoundSomething",
+                           {"disk", "analyze"},
+                           analyzedLines + "Total: 4 files, 1.5127 KB in 3 items\n"},
+                SummaryRow{"AnalyzeAllListsEveryItem",
+                           {"disk", "analyze", "--all"},
+                           analyzedLines + analyzedBrowsers +
+                                   "Total: 4 files, 1.5127 KB in 3 items\n"},
+                SummaryRow{"OneItemOneFile",
+                           {"disk", "analyze", "--item", "Recycle Bin"},
+                           "Empty Recycle Bin: 1 found, 10 B\nTotal: 1 file, 10 B in 1 item\n"},
+                SummaryRow{"NothingFound",
+                           {"disk", "analyze", "--item", "Firefox Cache"},
+                           "Total: 0 files, 0 B in 0 items\n"},
+                SummaryRow{"NothingFoundWithAll",
+                           {"disk", "analyze", "--item", "Firefox Cache", "--all"},
+                           "Firefox Cache: 0 found, 0 B\nTotal: 0 files, 0 B in 0 items\n"},
+                SummaryRow{"CleanListsWhatWent",
+                           {"disk", "clean", "--yes"},
+                           cleanedLines + "Total: 4 files, 1.5127 KB in 3 items\n"},
+                SummaryRow{"CleanAllListsEveryItem",
+                           {"disk", "clean", "--yes", "--all", "--item", "Recent Documents",
+                            "--item", "Firefox History"},
+                           "Recent Documents: 1 removed, 3 B (1 found, 3 B)\n"
+                           "Firefox History: 0 removed, 0 B (0 found, 0 B)\n"
+                           "Total: 1 file, 3 B in 1 item\n"}),
+        [](const testing::TestParamInfo<SummaryRow> &info) { return info.param.name; });
+
+TEST_F(DiskCommand, JsonListsEveryItemAndTheTotal)
+{
+    const struct
+    {
+        QStringList arguments;
+        QJsonObject total;
+    } rows[] = {
+            {{"--json", "disk", "analyze"}, {{"files", 4}, {"bytes", 1549}}},
+            {{"--json", "disk", "analyze", "--item", "Firefox Cache"},
+             {{"files", 0}, {"bytes", 0}}},
+            {{"--json", "disk", "clean", "--yes"}, {{"files", 4}, {"bytes", 1549}}},
+    };
+    for (const auto &row : rows) {
+        const CommandResult result = run(row.arguments);
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
+        EXPECT_EQ(object.value("total").toObject(), row.total) << result.out.toStdString();
+        EXPECT_EQ(object.value("items").toArray().size(), row.arguments.contains("--item") ? 1 : 9);
+    }
 }
 
 TEST_F(DiskCommand, AnalyzeListsTheFilesOfTheNamedItems)
@@ -151,8 +271,9 @@ TEST_F(DiskCommand, AnalyzeListsTheFilesOfTheNamedItems)
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << text.out.toStdString();
+    ASSERT_EQ(lines.size(), 4) << text.out.toStdString();
     EXPECT_EQ(lines.takeFirst(), "Temporary Files: 2 found, 1.5 KB");
+    EXPECT_EQ(lines.takeLast(), "Total: 2 files, 1.5 KB in 1 item");
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()),
               (QSet<QString>{"    " + windowsTemp() + "a.tmp", "    " + windowsTemp() + "b.tmp"}));
 
@@ -190,20 +311,11 @@ TEST_F(DiskCommand, CleanWithoutYesIsRefusedAndChangesNothing)
     }
 }
 
-TEST_F(DiskCommand, CleanRemovesAndSaysWhatWent)
+TEST_F(DiskCommand, CleanRemovesWhatTheItemsFound)
 {
     const CommandResult result = run({"disk", "clean", "--yes"});
 
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
-                          "Recycle Bin: 1 removed, " +
-                                  reference_checks::formatSizeText(10) + " (1 found, " +
-                                  reference_checks::formatSizeText(10) +
-                                  ")\n"
-                                  "Recent Documents: 1 removed, " +
-                                  reference_checks::formatSizeText(3) + " (1 found, " +
-                                  reference_checks::formatSizeText(3) + ")\n" +
-                                  browserLines("%1: 0 removed, %2 (0 found, %2)\n"));
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/a.tmp")));
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/b.tmp")));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(temp() + "/keep/c.tmp")));
@@ -261,6 +373,7 @@ TEST_F(DiskCommand, UsageErrors)
             {"disk", "clean", "--files", "--yes"},
             {"disk", "analyze", "--yes"},
             {"disk", "analyze", "--item"},
+            {"disk", "items", "--all"},
     };
     for (const QStringList &arguments : cases) {
         const CommandResult result = run(arguments);
@@ -273,7 +386,7 @@ TEST_F(DiskCommand, UsageErrors)
     const CommandResult help = run({"disk", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(
-            "disk items | analyze [--item TITLE | --entry TEXT]... [--files] | clean"))
+            "disk items | analyze [--item TITLE | --entry TEXT]... [--files] [--all] | clean"))
             << help.out.toStdString();
 }
 
@@ -283,8 +396,9 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
             run({"disk", "analyze", "--entry", "empty recycle bin", "--entry", "Temporary Files"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
-    EXPECT_EQ(text.out, "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, " +
-                                reference_checks::formatSizeText(10) + "\n");
+    EXPECT_EQ(text.out.toStdString(),
+              "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, 10 B\n"
+              "Total: 3 files, 1.50977 KB in 2 items\n");
 
     const CommandResult json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
@@ -296,7 +410,7 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
     // An entry that no item serves analyses nothing.
     const CommandResult clipboard = run({"disk", "analyze", "--entry", "Clipboard"});
     EXPECT_EQ(clipboard.status, 0);
-    EXPECT_TRUE(clipboard.out.isEmpty()) << clipboard.out.toStdString();
+    EXPECT_EQ(clipboard.out, "Total: 0 files, 0 B in 0 items\n");
     expectUnchanged();
 }
 
@@ -304,12 +418,13 @@ TEST_F(DiskCommand, CleanTakesTheItemsAnAnalysisOfTheSameEntriesShows)
 {
     const CommandResult analysis = run({"disk", "analyze", "--entry", "Temporary Files"});
     ASSERT_EQ(analysis.status, 0) << analysis.err.toStdString();
-    EXPECT_EQ(analysis.out, "Temporary Files: 2 found, 1.5 KB\n");
+    EXPECT_EQ(analysis.out, "Temporary Files: 2 found, 1.5 KB\nTotal: 2 files, 1.5 KB in 1 item\n");
 
     const CommandResult clean = run({"disk", "clean", "--yes", "--entry", "Temporary Files"});
 
     ASSERT_EQ(clean.status, 0) << clean.err.toStdString();
-    EXPECT_EQ(clean.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n");
+    EXPECT_EQ(clean.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
+                         "Total: 2 files, 1.5 KB in 1 item\n");
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/a.tmp")));
     EXPECT_TRUE(TestPrefix::exists(trash() + "/files/old.txt"));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));

@@ -191,7 +191,7 @@ TEST(Catalogue, LinkedDisplayTextIgnoresCase)
     EXPECT_EQ(LinkedDisplayText(u"Temporary files"), u"Temporary Files");
     EXPECT_EQ(LinkedDisplayText(u"TEMPORARY FILES"), u"Temporary Files");
     EXPECT_EQ(LinkedDisplayText(u"7-zip history"), u"7zip");
-    EXPECT_EQ(LinkedDisplayText(u"Error: No title given"), u"Virtual Drive");
+    EXPECT_EQ(LinkedDisplayText(u"Error: No title given"), u"");
     EXPECT_EQ(LinkedDisplayText(u"Temporary files "), u"");
     EXPECT_EQ(LinkedDisplayText(u""), u"");
 }

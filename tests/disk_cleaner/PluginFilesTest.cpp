@@ -139,19 +139,15 @@ TEST(PluginFiles, ParseWithAnInfoSectionAndADescription)
 
 TEST(PluginFiles, TitlesAreLinkedAndNeverBuiltIn)
 {
-    int untitled = 0;
     for (const PluginFile &plugin : plugins()) {
         SCOPED_TRACE(plugin.fileName);
         const std::optional<std::u16string> title = plugin.ini.value(u"Info", u"Title");
-        if (!title) {
-            ++untitled;
-            continue;
-        }
-        EXPECT_NE(*title, missingTitle) << "write no Title key instead";
+        // A file without a title makes no item.
+        ASSERT_TRUE(title);
+        EXPECT_NE(*title, missingTitle);
         EXPECT_STRNE(diskcleaner::displayTextForTitle(titleOf(plugin.ini)), "");
         EXPECT_EQ(builtInTitles.count(toUtf8(*title)), 0U);
     }
-    EXPECT_EQ(untitled, 1);
 }
 
 TEST(PluginFiles, EveryLinkedTitleButTheBuiltInOnesHasExactlyOneFile)

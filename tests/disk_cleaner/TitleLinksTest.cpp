@@ -28,7 +28,7 @@ TEST(TitleLinks, HoldsOneHundredAndFiveDistinctPairsInTableOrder)
     EXPECT_STREQ(TitleLinks.front().title, "Temporary files");
     EXPECT_STREQ(TitleLinks.front().displayText, "Temporary Files");
     EXPECT_STREQ(TitleLinks[1].title, "Recycle Bin");
-    EXPECT_STREQ(TitleLinks[62].title, "Error: No title given");
+    EXPECT_STREQ(TitleLinks[62].title, "Virtual Drive");
     EXPECT_STREQ(TitleLinks.back().title, "WordPerfect 7/8/9/10/11");
     EXPECT_STREQ(TitleLinks.back().displayText, "WordPerfect");
 }
@@ -39,7 +39,7 @@ TEST(TitleLinks, TwentyEightTitlesDifferFromTheirDisplayText)
             std::count_if(TitleLinks.begin(), TitleLinks.end(), [](const TitleLink &link) {
                 return std::string(link.title) != link.displayText;
             });
-    EXPECT_EQ(differing, 28);
+    EXPECT_EQ(differing, 27);
 }
 
 struct LookupCase
@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                         LookupCase{"Run... Most Recently Used list", "Run (in Start Menu)"},
                         LookupCase{"Google Chrome Current and Last Session", "Chrome Last Session"},
                         LookupCase{"aMule Log Files", "eMule Log Files"},
-                        LookupCase{"Error: No title given", "Virtual Drive"},
+                        LookupCase{"Virtual Drive", "Virtual Drive"},
+                        LookupCase{"Error: No title given", ""},
                         LookupCase{"Spybot S&D", "Spybot S&D"},
                         LookupCase{"Winamp Recent & Cache Files", "Winamp Recent & Cache Files"},
                         LookupCase{"Forced WindowsTemp", "Forced WindowsTemp"},

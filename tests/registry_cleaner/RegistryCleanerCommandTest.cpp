@@ -57,6 +57,17 @@ TEST_F(RegistryCleanerCommand, ScanGroupsByCategoryInScanOrder)
               "4 problems found\n");
 }
 
+TEST_F(RegistryCleanerCommand, ScanJsonCountsEachCategoryAndTheTotal)
+{
+    const CommandResult result = run({"--json", "registry", "scan"});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_EQ(object.value("categories").toArray(),
+              QJsonArray({QJsonObject{{"category", "Software Setting"}, {"problems", 2}},
+                          QJsonObject{{"category", "ActiveX and COM"}, {"problems", 2}}}));
+    EXPECT_EQ(object.value("total").toObject(), QJsonObject({{"problems", 4}}));
+}
+
 TEST_F(RegistryCleanerCommand, ScanJsonHasTheRecordsFields)
 {
     const CommandResult result =

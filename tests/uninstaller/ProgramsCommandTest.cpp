@@ -58,6 +58,7 @@ TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
     const QJsonArray programs =
             QJsonDocument::fromJson(result.out.toUtf8()).object().value("programs").toArray();
     ASSERT_EQ(programs.size(), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(result.out.toUtf8()).object().value("count").toInteger(), 3);
     const QJsonObject big = programs[0].toObject();
     EXPECT_EQ(big.value("key").toString().toStdString(), entryKeyPath(entries[0]));
     EXPECT_EQ(big.value("displayName").toString(), "Big Suite");
@@ -75,7 +76,7 @@ TEST_F(ProgramsCommand, ListsTheEntriesWithTheirRecordFields)
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.toStdString(), "small tool\n    key        " + entryKeyPath(entries[2]) +
                                                "\nSmall Tool\n    key        " +
-                                               entryKeyPath(entries[3]) + "\n");
+                                               entryKeyPath(entries[3]) + "\n2 programs\n");
 }
 
 TEST_F(ProgramsCommand, RemovesTheNamedEntryAndNamesTheBackup)

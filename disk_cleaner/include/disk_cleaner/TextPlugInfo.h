@@ -45,6 +45,8 @@ public:
     void GetFileList(FileList &list) const override;
 
     const std::u16string &pluginFile() const { return m_pluginFile; }
+    // Whether [Info] gives a title that is not empty; without one the item has a stand-in title.
+    bool hasTitle() const { return m_hasTitle; }
     // The process and application the file names; the application is "Unknown" when the file
     // names a process but no application, and empty when it names no process.
     const std::u16string &process() const { return Process; }
@@ -61,11 +63,14 @@ private:
 
     const platform::Machine &m_machine;
     std::u16string m_pluginFile;
+    bool m_hasTitle = false;
     FileList m_folderList;
     FileList m_foundList;
 };
 
 // Makes the item of one plug-in file (a host path): the factory that CreateCleaningItems takes.
+// A file without a title makes none (null), since no entry of the Disk page could lead to it; the
+// trace names the file.
 std::unique_ptr<PlugInfo> CreateTextPlugInfo(const platform::Machine &machine,
                                              const std::u16string &pluginFile);
 
