@@ -12,7 +12,11 @@
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
 
+#include <reference_checks/WineServerNotice.h>
+
 #include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <memory>
 #include <vector>
@@ -79,6 +83,42 @@ QString generalHelp(const std::vector<std::unique_ptr<Command>> &commands)
                            "  --help        Show help; after a command, that command's help.\n"
                            "  --version     Show the version.\n");
     return text;
+}
+
+// The commands that read the registry; while Wine runs for the prefix, what they read may be old.
+bool readsRegistry(const Command &command)
+{
+    static const QStringList names = {QStringLiteral("registry"), QStringLiteral("programs"),
+                                      QStringLiteral("startup")};
+    return names.contains(command.name());
+}
+
+// Runs a command that reads the registry while a Wine server runs: says so before the text, or
+// adds "wineRunning": true to a JSON object.
+int runWhileWineRuns(const Command &command, CommandContext &context, QTextStream &out,
+                     QTextStream &err)
+{
+    const QString notice = reference_checks::wineServerNotice(reference_checks::wineServerState());
+    if (!context.json) {
+        err << "nimbra: " << notice << '\n';
+        err.flush();
+        return command.run(context);
+    }
+    QString text;
+    QTextStream buffer(&text);
+    CommandContext captured{context.parser, context.arguments, true, buffer, context.err};
+    const int status = command.run(captured);
+    buffer.flush();
+    QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (document.isObject()) {
+        QJsonObject object = document.object();
+        object.insert(QStringLiteral("wineRunning"), true);
+        object.insert(QStringLiteral("wineNotice"), notice);
+        out << QJsonDocument(object).toJson(QJsonDocument::Indented);
+    } else {
+        out << text;
+    }
+    return status;
 }
 
 int usageError(QTextStream &err, const QString &message)
@@ -156,7 +196,9 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     platform::Machine::install(std::move(machine));
 
     CommandContext context{parser, positional, parser.isSet(global.json), out, err};
-    const int status = command->run(context);
+    const int status = readsRegistry(*command) && reference_checks::wineServerState().running
+                               ? runWhileWineRuns(*command, context, out, err)
+                               : command->run(context);
     out.flush();
     err.flush();
     return status;

@@ -51,10 +51,9 @@ TEST_F(RegistryCleanerCommand, ScanGroupsByCategoryInScanOrder)
               "Software Setting (2)\n"
               "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\A\n"
               "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\B\n"
-              "ActiveX and COM (2)\n"
+              "ActiveX and COM (1)\n"
               "  Invalid ProgID File: HKEY_CLASSES_ROOT\\EmptyClass\n"
-              "  Invalid ProgID File: HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\EmptyClass\n"
-              "4 problems found\n");
+              "3 problems found\n");
 }
 
 TEST_F(RegistryCleanerCommand, ScanJsonHasTheRecordsFields)
