@@ -93,8 +93,8 @@ bool readsRegistry(const Command &command)
     return names.contains(command.name());
 }
 
-// Runs a command that reads the registry while a Wine server runs: says so before the text, or
-// adds "wineRunning": true to a JSON object.
+// Runs a command that reads the registry while a Wine server runs: says so on the error stream,
+// or adds "wineRunning": true and the notice to a JSON object.
 int runWhileWineRuns(const Command &command, CommandContext &context, QTextStream &out,
                      QTextStream &err)
 {
@@ -116,7 +116,10 @@ int runWhileWineRuns(const Command &command, CommandContext &context, QTextStrea
         object.insert(QStringLiteral("wineNotice"), notice);
         out << QJsonDocument(object).toJson(QJsonDocument::Indented);
     } else {
+        // A list keeps its shape; the notice goes where a script's reader sees it.
         out << text;
+        err << "nimbra: " << notice << '\n';
+        err.flush();
     }
     return status;
 }

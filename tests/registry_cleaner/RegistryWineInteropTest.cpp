@@ -233,7 +233,9 @@ TEST_F(RegistryWineInterop, ReadingWhileWineRunsSaysSo)
     EXPECT_EQ(listed.status, 0);
     EXPECT_TRUE(listed.err.contains("wineserver -w")) << listed.err.toStdString();
     EXPECT_TRUE(listed.err.contains("last saved at")) << listed.err.toStdString();
-    EXPECT_TRUE(json(startup).value("wineRunning").toBool()) << startup.out.toStdString();
+    // A JSON list keeps its shape and the notice goes to the error stream.
+    EXPECT_TRUE(QJsonDocument::fromJson(startup.out.toUtf8()).isArray());
+    EXPECT_TRUE(startup.err.contains("wineserver -w")) << startup.err.toStdString();
 }
 
 } // namespace
