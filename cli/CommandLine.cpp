@@ -17,6 +17,8 @@
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
 
+#include <reference_checks/WineServerNotice.h>
+
 #include <nimbra/Version.h>
 
 #include <QCommandLineParser>
@@ -111,6 +113,45 @@ QString generalHelp(const std::vector<std::unique_ptr<Command>> &commands)
                            "  1  The prefix cannot be used, or an operation failed.\n"
                            "  2  The command line is wrong.\n");
     return text;
+}
+
+// The commands that read the registry; while Wine runs for the prefix, what they read may be old.
+bool readsRegistry(const Command &command)
+{
+    static const QStringList names = {QStringLiteral("registry"), QStringLiteral("programs"),
+                                      QStringLiteral("startup")};
+    return names.contains(command.name());
+}
+
+// Runs a command that reads the registry while a Wine server runs: says so on the error stream,
+// or adds "wineRunning": true and the notice to a JSON object.
+int runWhileWineRuns(const Command &command, CommandContext &context, QTextStream &out,
+                     QTextStream &err)
+{
+    const QString notice = reference_checks::wineServerNotice(reference_checks::wineServerState());
+    if (!context.json) {
+        err << "nimbra: " << notice << '\n';
+        err.flush();
+        return command.run(context);
+    }
+    QString text;
+    QTextStream buffer(&text);
+    CommandContext captured{context.parser, context.arguments, true, buffer, context.err};
+    const int status = command.run(captured);
+    buffer.flush();
+    QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (document.isObject()) {
+        QJsonObject object = document.object();
+        object.insert(QStringLiteral("wineRunning"), true);
+        object.insert(QStringLiteral("wineNotice"), notice);
+        out << QJsonDocument(object).toJson(QJsonDocument::Indented);
+    } else {
+        // A list keeps its shape; the notice goes where a script's reader sees it.
+        out << text;
+        err << "nimbra: " << notice << '\n';
+        err.flush();
+    }
+    return status;
 }
 
 int usageError(QTextStream &err, const QString &message)
@@ -288,7 +329,9 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     }
     platform::Machine::install(std::move(machine));
 
-    const int status = command->run(context);
+    const int status = readsRegistry(*command) && reference_checks::wineServerState().running
+                               ? runWhileWineRuns(*command, context, out, err)
+                               : command->run(context);
     progress.clear();
     out.flush();
     err.flush();

@@ -64,6 +64,13 @@ QJsonObject recordJson(const ProblemRecord &record)
             {QStringLiteral("removeKey"), record.removeKey}};
 }
 
+QString deletionText(const reference_checks::RegistryDeletion &deletion)
+{
+    if (deletion.kind == reference_checks::RegistryDeletion::Kind::Key)
+        return deletion.keyPath;
+    return deletion.keyPath + QLatin1Char('\\') + deletion.valueName;
+}
+
 QString recordLine(const ProblemRecord &record)
 {
     QString line = QStringLiteral("  %1: %2").arg(record.problem, record.registryKey);
@@ -210,8 +217,12 @@ int fix(CommandContext &context, RegistryCleaner &cleaner)
             object.insert(QStringLiteral("reason"), failure.reason);
             failed.append(object);
         }
+        QJsonArray leftovers;
+        for (const reference_checks::RegistryDeletion &deletion : outcome.leftoversRemoved)
+            leftovers.append(deletionText(deletion));
         QJsonObject result{{QStringLiteral("fixed"), fixed},
                            {QStringLiteral("failed"), failed},
+                           {QStringLiteral("leftoversRemoved"), leftovers},
                            {QStringLiteral("backup"), outcome.backupFile}};
         if (!outcome.refusal.isEmpty())
             result.insert(QStringLiteral("refusal"), outcome.refusal);
@@ -227,6 +238,11 @@ int fix(CommandContext &context, RegistryCleaner &cleaner)
                 context.out << QStringLiteral("  %1: %2: %3\n")
                                        .arg(failure.record.problem, failure.record.registryKey,
                                             failure.reason);
+        }
+        if (!outcome.leftoversRemoved.isEmpty()) {
+            context.out << "Left empty by the fix, removed with it:\n";
+            for (const reference_checks::RegistryDeletion &deletion : outcome.leftoversRemoved)
+                context.out << "  " << deletionText(deletion) << '\n';
         }
         context.out << outcome.fixed.size()
                     << (outcome.fixed.size() == 1 ? " problem fixed" : " problems fixed");

@@ -10,7 +10,10 @@
 //                                             (all found when no --key is given) after a
 //                                             verified backup, and says what was fixed, what
 //                                             was not and why, and where the backup lies
-// Category names compare without regard to case. fix changes nothing without --yes.
+// Category names compare without regard to case. With no category named, "Unused File
+// Extensions" and "Windows Services" are left out: they are scanned and fixed only when named.
+// fix also deletes what the fixed problems leave behind for the next scan to report, in the same
+// backup. fix changes nothing without --yes.
 
 // The options of both subcommands, added to `nimbra registry`'s own.
 QList<QCommandLineOption> registryCleanerOptions();

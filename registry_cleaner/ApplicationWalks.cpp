@@ -16,6 +16,16 @@ const QString uninstallRoot = QStringLiteral(
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
 const QString uninstallPrefix = uninstallRoot + QLatin1Char('\\');
 
+// The other places programs list their uninstall entries: the user's own, and the 32-bit view of
+// the machine's. Only programs that are gone are looked for there.
+const QStringList otherUninstallRoots = {
+        QStringLiteral(
+                "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall"),
+        QStringLiteral(
+                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion"
+                "\\Uninstall"),
+};
+
 // Both end with "\", so a cache entry's path is the root followed by its name.
 const QStringList cacheRoots = {
         QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
@@ -54,6 +64,39 @@ bool locationExists(const QString &location)
     return reference_checks::folderRefExists(location) || reference_checks::fileRefExists(location);
 }
 
+// An entry of a program that is gone: its uninstall program is missing (the file itself, the
+// command split as a run command is) and so is its install folder, when it names one. It can
+// neither uninstall nor be repaired, so the whole entry is the problem.
+bool recordIfProgramGone(RegistryScanContext &context, const QString &path,
+                         const reference_checks::InstalledProgram &program)
+{
+    if (program.usesWindowsInstaller() || program.uninstallString.trimmed().isEmpty())
+        return false;
+    if (commandStartsSomething(program.uninstallString))
+        return false;
+    if (!program.installLocation.trimmed().isEmpty() && folderItselfExists(program.installLocation))
+        return false;
+    context.addProblem(QStringLiteral("Missing Program"), path, path, QString(),
+                       program.uninstallString, RegistryCategories::ApplicationInfo, true);
+    return true;
+}
+
+void checkOtherUninstallRoot(RegistryScanContext &context, const QString &root)
+{
+    const reference_checks::RegistryKey rootKey(root);
+    if (rootKey.status() != reference_checks::RegistryKey::NoError)
+        return;
+    for (const QString &name : rootKey.childGroups()) {
+        if (context.stopRequested())
+            return;
+        if (name.contains(QLatin1Char('\\')))
+            continue;
+        const QString path = joinKey(root, name);
+        context.showCurrentItem(path);
+        recordIfProgramGone(context, path, reference_checks::InstalledProgram(path));
+    }
+}
+
 void checkUninstallEntry(RegistryScanContext &context, const QString &name)
 {
     constexpr int category = RegistryCategories::ApplicationInfo;
@@ -83,6 +126,9 @@ void checkUninstallEntry(RegistryScanContext &context, const QString &name)
                            program.uninstallString, category, true);
         return;
     }
+    // The entry goes as a whole; its values are not listed besides.
+    if (recordIfProgramGone(context, path, program))
+        return;
     if (!program.displayIcon.isEmpty() && !reference_checks::iconRefExists(program.displayIcon))
         context.addProblem(QStringLiteral("Invalid RegKey"),
                            joinKey(path, QStringLiteral("DisplayIcon")), path,
@@ -128,6 +174,11 @@ void scanApplicationInfo(RegistryScanContext &context)
             return;
         if (!name.contains(QLatin1Char('\\')))
             checkUninstallEntry(context, name);
+    }
+    for (const QString &otherRoot : otherUninstallRoots) {
+        if (context.stopRequested())
+            return;
+        checkOtherUninstallRoot(context, otherRoot);
     }
     for (const QString &cacheRoot : cacheRoots) {
         if (context.stopRequested())

@@ -28,8 +28,28 @@ const QString programNameCache =
 const QString recentDocumentsRoot = QStringLiteral(
         "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RecentDocs");
 
+// Where Wine records the code pages it registered its raster fonts for.
+const QString wineFontSettings = QStringLiteral("HKEY_CURRENT_USER\\Software\\Wine\\Fonts");
+
 constexpr int csidlFonts = 20;
 constexpr int csidlRecent = 8;
+
+// Wine fills the font list with the raster fonts of the code page it runs with ("Courier" as
+// "coure.fon", "MS Sans Serif" as "sserife.fon", ...), as bare file names, and writes them again
+// whenever the code page changes; it loads them from the prefix's Fonts folder or from its own
+// data folder, where they are only when Wine's font package is installed, and one of them is in
+// none. They are Wine's, not a program's leftovers: a bare ".fon" name is taken as Wine's own
+// once Wine has recorded the code pages it registered fonts for.
+bool isWineCodePageFont(const QString &file)
+{
+    if (!file.endsWith(QLatin1StringView(".fon"), Qt::CaseInsensitive) ||
+        file.contains(QLatin1Char('\\')) || file.contains(QLatin1Char('/')) ||
+        file.contains(QLatin1Char(':')))
+        return false;
+    const reference_checks::RegistryKey settings(wineFontSettings);
+    return settings.status() == reference_checks::RegistryKey::NoError &&
+           !textValue(settings, QStringLiteral("Codepages")).isEmpty();
+}
 
 bool isSchemeSubkey(const QString &name)
 {
@@ -140,7 +160,7 @@ void scanWindowsFonts(RegistryScanContext &context)
             continue;
         const QString inFontsFolder = QStringLiteral("%1\\%2").arg(fontsFolder, file);
         context.showCurrentItem(inFontsFolder);
-        if (!pathExists(inFontsFolder))
+        if (!pathExists(inFontsFolder) && !isWineCodePageFont(file))
             context.addProblem(QStringLiteral("Invalid File"), joinKey(fontList, name), fontList,
                                name, QString(), RegistryCategories::WindowsFonts, false);
     }
@@ -238,6 +258,10 @@ void scanCategory(int index, RegistryScanContext &context)
         return scanHelpFiles(context);
     case RegistryCategories::Installer:
         return scanInstaller(context);
+    case RegistryCategories::UnusedFileExtensions:
+        return scanUnusedFileExtensions(context);
+    case RegistryCategories::WindowsServices:
+        return scanWindowsServices(context);
     default:
         return;
     }

@@ -30,11 +30,11 @@ const QList<RegistryCategory> &all()
             {10, QT_TRANSLATE_NOOP("RegistryWidgetPage", "Help Files"), "registry_set_help.png", 10,
              9},
             {11, QT_TRANSLATE_NOOP("RegistryWidgetPage", "Unused File Extensions"),
-             "registry_set_active.png", -1, 0},
+             "registry_set_active.png", 11, 13},
             {12, QT_TRANSLATE_NOOP("RegistryWidgetPage", "Installer"), "registry_set_appinfo.png",
              2, 12},
             {13, QT_TRANSLATE_NOOP("RegistryWidgetPage", "Windows Services"),
-             "registry_set_driver.png", -1, 0},
+             "registry_set_driver.png", 13, 14},
     };
     return categories;
 }
@@ -48,16 +48,21 @@ const RegistryCategory *at(int index)
 
 const QList<int> &scanOrder()
 {
-    static const QList<int> order = {ApplicationInfo,   ApplicationPaths, SoftwareSetting,
-                                     SoundEvents,       Startup,          SystemDrivers,
-                                     MissingSharedDlls, WindowsFonts,     HelpFiles,
-                                     HistoryList,       ActiveXAndCom,    Installer};
+    static const QList<int> order = {
+            ApplicationInfo, ApplicationPaths,  SoftwareSetting,      SoundEvents,    Startup,
+            SystemDrivers,   MissingSharedDlls, WindowsFonts,         HelpFiles,      HistoryList,
+            ActiveXAndCom,   Installer,         UnusedFileExtensions, WindowsServices};
     return order;
 }
 
 bool isResultCategory(int index)
 {
-    return index >= 0 && index < resultCount;
+    return index >= 0 && index < count && index != Installer;
+}
+
+bool isCheckedByDefault(int index)
+{
+    return index != UnusedFileExtensions && index != WindowsServices;
 }
 
 QString translatedName(int index)

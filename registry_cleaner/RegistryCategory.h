@@ -4,22 +4,22 @@
 #include <QString>
 
 // The registry cleaner's categories, in the order of the page's category tree; a category's index
-// is its position there. Indices 0 to 10 are result categories, under which problems are listed.
-// "Unused File Extensions" (11) and "Windows Services" (13) have no scan step; "Installer" (12)
-// has one, whose problems are listed under "Application Paths" (2).
+// is its position there. Every category but "Installer" (12) is a result category, under which
+// problems are listed; the Installer's problems are listed under "Application Paths" (2).
+// "Unused File Extensions" (11) and "Windows Services" (13) find entries that are harmless more
+// often than not, so they are scanned and fixed only when the user asks for them.
 struct RegistryCategory
 {
     int index = 0;
     const char *name = "";   // untranslated; translated in the context "RegistryWidgetPage"
     const char *icon = "";   // image file in the skin folder, for the category tree
-    int resultCategory = -1; // where its problems are listed; -1 when it has no scan step
-    int scanPlace = 0;       // 1 for the first step of a scan; 0 when it has no scan step
+    int resultCategory = -1; // where its problems are listed
+    int scanPlace = 0;       // 1 for the first step of a scan
 };
 
 namespace RegistryCategories {
 
 inline constexpr int count = 14;
-inline constexpr int resultCount = 11;
 
 inline constexpr int ActiveXAndCom = 0;
 inline constexpr int ApplicationInfo = 1;
@@ -45,8 +45,12 @@ const RegistryCategory *at(int index);
 // The indices of the categories a scan walks, in the order it walks them.
 const QList<int> &scanOrder();
 
-// Whether problems may be listed under the index (0 to 10).
+// Whether problems may be listed under the index (0 to 13 but 12).
 bool isResultCategory(int index);
+
+// Whether a category is scanned when the user names none: all but "Unused File Extensions" and
+// "Windows Services".
+bool isCheckedByDefault(int index);
 
 // The name translated for display (context "RegistryWidgetPage"); empty outside 0 to 13.
 QString translatedName(int index);

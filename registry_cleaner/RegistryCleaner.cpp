@@ -1,5 +1,6 @@
 #include "RegistryCleaner.h"
 
+#include "FixLeftovers.h"
 #include "RegistryScanSink.h"
 #include "RegistryWalks.h"
 
@@ -39,7 +40,8 @@ QString deletionIdentity(const reference_checks::RegistryDeletion &deletion)
 RegistryCleaner::RegistryCleaner(RegistryScanSink *sink)
     : m_sink(sink)
 {
-    m_checked.fill(true);
+    for (int index = 0; index < RegistryCategories::count; ++index)
+        m_checked[static_cast<std::size_t>(index)] = RegistryCategories::isCheckedByDefault(index);
 }
 
 void RegistryCleaner::setCategoryChecked(int index, bool checked)
@@ -199,6 +201,34 @@ RegistryFixOutcome RegistryCleaner::fix()
         m_state.store(ScanState::FixDone);
         return outcome;
     }
+    const qsizetype plannedCount = deletions.size();
+    for (const reference_checks::RegistryDeletion &leftover :
+         FixLeftovers::leftoversOf(deletions)) {
+        positions.insert(deletionIdentity(leftover), deletions.size());
+        deletions.append(leftover);
+    }
+    // A deletion inside a key that goes as a whole is done by that key's deletion, and backed up
+    // once, with it.
+    QList<qsizetype> doneBy(deletions.size());
+    for (qsizetype position = 0; position < deletions.size(); ++position) {
+        doneBy[position] = position;
+        const QString path = deletions.at(position).keyPath.toCaseFolded();
+        for (qsizetype other = 0; other < deletions.size(); ++other) {
+            const reference_checks::RegistryDeletion &container = deletions.at(other);
+            if (other == position ||
+                container.kind != reference_checks::RegistryDeletion::Kind::Key)
+                continue;
+            const QString outer = container.keyPath.toCaseFolded();
+            const bool inside =
+                    path.startsWith(outer + QLatin1Char('\\')) ||
+                    (path == outer && deletions.at(position).kind ==
+                                              reference_checks::RegistryDeletion::Kind::Value);
+            if (inside && doneBy.at(other) == other) {
+                doneBy[position] = other;
+                break;
+            }
+        }
+    }
 
     // The registry deletes a batch as a whole or not at all. A deletion it refuses (a key reached
     // through a link, say) is taken out and the rest tried again, so that one entry the store
@@ -209,7 +239,7 @@ RegistryFixOutcome RegistryCleaner::fix()
         QList<reference_checks::RegistryDeletion> batch;
         QList<qsizetype> positionOf;
         for (qsizetype position = 0; position < deletions.size(); ++position) {
-            if (!refused.contains(position)) {
+            if (doneBy.at(position) == position && !refused.contains(position)) {
                 batch.append(deletions.at(position));
                 positionOf.append(position);
             }
@@ -240,6 +270,16 @@ RegistryFixOutcome RegistryCleaner::fix()
         results[it.key()].deletion = deletions.at(it.key());
         results[it.key()].gone = false;
         results[it.key()].problem = it.value();
+    }
+    for (qsizetype position = 0; position < deletions.size(); ++position) {
+        if (doneBy.at(position) != position) {
+            results[position] = results.at(doneBy.at(position));
+            results[position].deletion = deletions.at(position);
+        }
+    }
+    for (qsizetype position = plannedCount; position < deletions.size(); ++position) {
+        if (results.at(position).gone && results.at(position).existed)
+            outcome.leftoversRemoved.append(deletions.at(position));
     }
 
     QList<qsizetype> gone;

@@ -37,8 +37,8 @@ public:
 
     void setSink(RegistryScanSink *sink) { m_sink = sink; }
 
-    // Which categories (0 to 13) the next scan walks. All are checked at construction; checking
-    // "Unused File Extensions" or "Windows Services" has no effect, as they have no step.
+    // Which categories (0 to 13) the next scan walks. At construction, those checked by default
+    // (RegistryCategories::isCheckedByDefault).
     void setCategoryChecked(int index, bool checked);
     bool isCategoryChecked(int index) const;
     void setAllCategoriesChecked(bool checked);
@@ -67,7 +67,8 @@ public:
     // texts empty when there is none.
     ProblemRecord findProblem(const QString &registryKey) const;
 
-    // Deletes what the checked problems name, from the last to the first, after a verified
+    // Deletes what the checked problems name, from the last to the first, together with what
+    // that would leave behind for the next scan to report (FixLeftovers), after one verified
     // backup of all of it, and removes the problems that are gone afterwards from the list.
     // While the registry cannot be changed, nothing is deleted and the outcome says why.
     RegistryFixOutcome fix();

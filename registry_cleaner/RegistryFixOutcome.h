@@ -2,6 +2,8 @@
 
 #include "ProblemRecord.h"
 
+#include <reference_checks/RegistryBackup.h>
+
 #include <QList>
 #include <QString>
 
@@ -21,6 +23,10 @@ struct RegistryFixOutcome
     // page can take out exactly their rows.
     QList<qsizetype> fixedIndices;
     QList<RegistryFixFailure> failed;
+    // What the fixed problems left behind that a scan would report, deleted with them and backed
+    // up in the same file: emptied class keys and uninstall entries, extensions naming a class
+    // that went, cache entries of an entry that went.
+    QList<reference_checks::RegistryDeletion> leftoversRemoved;
     QString backupFile; // the backup of everything deleted; empty when nothing was deleted
     // Why nothing was deleted (the registry cannot be changed, the backup failed); empty when
     // the deletions were carried out.

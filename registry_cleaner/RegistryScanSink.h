@@ -18,8 +18,8 @@ public:
     // The key or value being examined, already broken into lines of 65 characters.
     virtual void currentItemChanged(const QString &text) = 0;
 
-    // After each progress text: the page repaints and lets the scan's thread pause (3 ms), so
-    // the text gets shown.
+    // After each progress text. The scan does not wait for the screen: a page shows the latest
+    // text when it can.
     virtual void repaintRequested() = 0;
 
     // A problem was appended to the engine's list at position index.

@@ -1,5 +1,7 @@
 #include "RegistryWalkSupport.h"
 
+#include <reference_checks/PathChecks.h>
+
 #include <platform/FileSystem.h>
 #include <platform/Machine.h>
 
@@ -65,6 +67,35 @@ bool folderExists(const QString &windowsPath)
     const auto entry =
             platform::Machine::current().fileSystem().entry(windowsPath.toStdU16String());
     return entry && entry->isDirectory();
+}
+
+bool commandStartsSomething(const QString &command)
+{
+    QString file;
+    QString arguments;
+    return reference_checks::fileRefExists(command) ||
+           reference_checks::commandTargetExists(command, file, arguments) ||
+           reference_checks::splitCommandLine(command, file, arguments);
+}
+
+bool commandProgramMissing(const QString &command)
+{
+    const QString trimmed = command.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    const QString unquoted = trimmed.startsWith(QLatin1Char('"')) ? trimmed.mid(1) : trimmed;
+    if (unquoted.startsWith(QLatin1Char('%')) && unquoted.size() > 1 && unquoted.at(1).isDigit())
+        return false;
+    return !commandStartsSomething(trimmed);
+}
+
+bool folderItselfExists(const QString &folder)
+{
+    QString path =
+            reference_checks::expandEnvStrings(reference_checks::unquotePath(folder.trimmed()));
+    while (path.size() > 3 && (path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/'))))
+        path.chop(1);
+    return folderExists(path);
 }
 
 } // namespace RegistryWalkSupport

@@ -29,6 +29,19 @@ bool pathExists(const QString &windowsPath);
 // Whether a folder is at a Windows path of the machine.
 bool folderExists(const QString &windowsPath);
 
+// Whether a command line starts a program that is present: the command as a file, as a program
+// followed by arguments, or as an unquoted program path with blanks followed by switches. The
+// program file itself must exist; its folder alone is not enough.
+bool commandStartsSomething(const QString &command);
+
+// Whether a stored command names a program that is missing. A command that begins with a
+// placeholder ("%1", the document itself) names no program of its own and is never missing.
+bool commandProgramMissing(const QString &command);
+
+// Whether a folder named by an entry (quotes and the environment taken care of) is present
+// itself; a missing folder inside an existing one counts as missing here.
+bool folderItselfExists(const QString &folder);
+
 // parent + "\" + name.
 inline QString joinKey(const QString &parent, const QString &name)
 {

@@ -40,6 +40,12 @@ void scanWindowsFonts(RegistryScanContext &context);
 // "Help Files" (10): the help files of the two help lists.
 void scanHelpFiles(RegistryScanContext &context);
 
+// "Unused File Extensions" (11): extension keys that lead nowhere.
+void scanUnusedFileExtensions(RegistryScanContext &context);
+
+// "Windows Services" (13): services whose program file is missing.
+void scanWindowsServices(RegistryScanContext &context);
+
 // "Installer" (12): the installer's folder list; its problems are listed under category 2.
 void scanInstaller(RegistryScanContext &context);
 

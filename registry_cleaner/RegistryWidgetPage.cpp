@@ -4,7 +4,7 @@
 #include "RegistryCategory.h"
 #include "ui_RegistryWidget.h"
 
-#include <reference_checks/Sleep.h>
+#include <reference_checks/WineServerNotice.h>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -19,7 +19,6 @@ constexpr int problemIndexRole = Qt::UserRole;
 // Category items of the result list keep their category's index here.
 constexpr int categoryRole = Qt::UserRole + 1;
 
-constexpr int progressPauseMs = 3;
 constexpr int flashIntervalMs = 200;
 constexpr std::array<int, 3> resultColumnWidths{180, 270, 100};
 
@@ -77,6 +76,14 @@ RegistryWidgetPage::RegistryWidgetPage(QWidget *parent)
     if (parent && parent->metaObject()->indexOfSignal("sig_translate()") >= 0)
         connect(parent, SIGNAL(sig_translate()), this, SLOT(translate()));
 
+    // Below the animation, where nothing else is: shown only while a Wine server runs.
+    m_wineNotice = new QLabel(this);
+    m_wineNotice->setObjectName(QStringLiteral("labelWineNotice"));
+    m_wineNotice->setGeometry(10, 96, 231, 32);
+    m_wineNotice->setWordWrap(true);
+    m_wineNotice->setStyleSheet(QStringLiteral("color: rgb(178, 34, 34);"));
+    m_wineNotice->hide();
+
     m_state = ScanState::Idle;
     setUIString();
     m_ui->processBar->hide();
@@ -105,14 +112,31 @@ bool RegistryWidgetPage::workerRunning() const
     return m_worker.joinable();
 }
 
+QString RegistryWidgetPage::wineNotice() const
+{
+    return m_wineNotice->isHidden() ? QString() : m_wineNotice->toolTip();
+}
+
+void RegistryWidgetPage::showWineNotice(const QString &notice)
+{
+    m_wineNotice->setToolTip(notice);
+    m_wineNotice->setText(notice.isEmpty() ? QString()
+                                           : tr("Wine is running: the registry may have changed "
+                                                "since it was read (details on hover)."));
+    m_wineNotice->setVisible(!notice.isEmpty());
+}
+
 void RegistryWidgetPage::buildCategoryTree()
 {
     QTreeWidget *tree = m_ui->treeWidgetLeft;
     auto *setting = new QTreeWidgetItem(tree);
-    setting->setCheckState(0, Qt::Checked);
+    setting->setCheckState(0, Qt::PartiallyChecked);
     for (const RegistryCategory &category : RegistryCategories::all()) {
         auto *item = new QTreeWidgetItem(setting);
-        item->setCheckState(0, Qt::Checked);
+        // The user asks for the categories whose findings are harmless more often than not.
+        item->setCheckState(0, RegistryCategories::isCheckedByDefault(category.index)
+                                       ? Qt::Checked
+                                       : Qt::Unchecked);
         item->setIcon(0, categoryIcon(category.index));
     }
     retranslateCategoryTree();
@@ -185,12 +209,23 @@ void RegistryWidgetPage::startScan()
     m_ui->currentItem->show();
     m_state = ScanState::Scanning;
 
+    {
+        const std::lock_guard lock(m_handOverMutex);
+        m_handOverPending = false;
+        m_pendingCategoryText.clear();
+        m_pendingItemText.clear();
+        m_pendingRows.clear();
+    }
     const unsigned run = ++m_run;
     m_workerRun = run;
     m_worker = std::thread([this, run] {
         m_engine.runScan();
-        post(run, [this] {
+        const QString notice =
+                reference_checks::wineServerNotice(reference_checks::wineServerState());
+        post(run, [this, notice] {
             joinWorker();
+            handOver();
+            showWineNotice(notice);
             finishScan();
         });
     });
@@ -203,6 +238,11 @@ void RegistryWidgetPage::stopScan()
     // stops before its next registry read, so the wait is short.
     ++m_run;
     joinWorker();
+    {
+        const std::lock_guard lock(m_handOverMutex);
+        m_handOverPending = false;
+        m_pendingRows.clear();
+    }
     rebuildResults(shownCategoryOrder());
     finishScan();
 }
@@ -243,25 +283,71 @@ void RegistryWidgetPage::post(unsigned run, std::function<void()> change)
 
 void RegistryWidgetPage::categoryStarted(int /*index*/, const QString &text)
 {
-    post(m_workerRun, [this, text] { m_ui->processBar->setText(text); });
+    const std::lock_guard lock(m_handOverMutex);
+    m_pendingCategoryText = text;
+    requestHandOver();
 }
 
 void RegistryWidgetPage::currentItemChanged(const QString &text)
 {
-    post(m_workerRun, [this, text] { m_ui->currentItem->setText(text); });
+    const std::lock_guard lock(m_handOverMutex);
+    m_pendingItemText = text;
+    requestHandOver();
 }
 
 void RegistryWidgetPage::repaintRequested()
 {
-    post(m_workerRun, [this] { update(); });
-    // The pause lets the user-interface thread show the text before the next one comes.
-    if (!m_engine.stopRequested())
-        reference_checks::sleepMs(progressPauseMs);
+    // The labels repaint when a hand-over changes them; the worker does not wait for the screen.
+    if (m_pace && !m_engine.stopRequested())
+        m_pace();
 }
 
 void RegistryWidgetPage::problemAdded(qsizetype index, const ProblemRecord &record)
 {
-    post(m_workerRun, [this, index, record] { addProblemRow(index, record); });
+    const std::lock_guard lock(m_handOverMutex);
+    m_pendingRows.append({index, record});
+    requestHandOver();
+}
+
+void RegistryWidgetPage::requestHandOver()
+{
+    if (m_handOverPending)
+        return;
+    m_handOverPending = true;
+    post(m_workerRun, [this] { handOver(); });
+}
+
+void RegistryWidgetPage::handOver()
+{
+    QString categoryText;
+    QString itemText;
+    QList<std::pair<qsizetype, ProblemRecord>> rows;
+    {
+        const std::lock_guard lock(m_handOverMutex);
+        m_handOverPending = false;
+        categoryText.swap(m_pendingCategoryText);
+        itemText.swap(m_pendingItemText);
+        rows.swap(m_pendingRows);
+    }
+    if (!categoryText.isEmpty())
+        m_ui->processBar->setText(categoryText);
+    if (!itemText.isEmpty())
+        m_ui->currentItem->setText(itemText);
+    if (rows.isEmpty())
+        return;
+    // One insertion per category: the tree lays itself out once for the batch, not per row.
+    QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> batches;
+    QList<QTreeWidgetItem *> order;
+    for (const auto &[index, record] : rows) {
+        QTreeWidgetItem *node = categoryNode(record.category);
+        if (!node)
+            continue;
+        if (!batches.contains(node))
+            order.append(node);
+        batches[node].append(makeProblemRow(index, record));
+    }
+    for (QTreeWidgetItem *node : order)
+        node->addChildren(batches.value(node));
 }
 
 QTreeWidgetItem *RegistryWidgetPage::categoryNode(int category)
@@ -280,17 +366,15 @@ QTreeWidgetItem *RegistryWidgetPage::categoryNode(int category)
     return node;
 }
 
-void RegistryWidgetPage::addProblemRow(qsizetype index, const ProblemRecord &record)
+QTreeWidgetItem *RegistryWidgetPage::makeProblemRow(qsizetype index, const ProblemRecord &record)
 {
-    QTreeWidgetItem *node = categoryNode(record.category);
-    if (!node)
-        return;
-    auto *row = new QTreeWidgetItem(node);
+    auto *row = new QTreeWidgetItem;
     row->setText(0, record.problem);
     row->setText(1, record.registryKey);
     row->setText(2, record.data);
     row->setData(0, problemIndexRole, QVariant::fromValue<qlonglong>(index));
     row->setCheckState(0, record.checked ? Qt::Checked : Qt::Unchecked);
+    return row;
 }
 
 QList<int> RegistryWidgetPage::shownCategoryOrder() const
@@ -333,8 +417,13 @@ void RegistryWidgetPage::rebuildResults(const QList<int> &categoryOrder)
             node->setCheckState(0, kept.value(category).second);
         }
     }
-    for (qsizetype index = 0; index < problems.size(); ++index)
-        addProblemRow(index, problems.at(index));
+    QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> rows;
+    for (qsizetype index = 0; index < problems.size(); ++index) {
+        if (QTreeWidgetItem *node = categoryNode(problems.at(index).category))
+            rows[node].append(makeProblemRow(index, problems.at(index)));
+    }
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        it.key()->addChildren(it.value());
     m_ui->treeWidgetRight->expandAll();
 }
 

@@ -6,6 +6,9 @@
 
 #include <StartupCatalogue.h>
 
+#include <reference_checks/WineServerNotice.h>
+
+#include <QLabel>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -35,6 +38,12 @@ StartupWidgetPage::StartupWidgetPage(QWidget *parent)
     , m_ui(std::make_unique<Ui::StartupWidget>())
 {
     m_ui->setupUi(this);
+    m_wineNotice = new QLabel(this);
+    m_wineNotice->setObjectName(QStringLiteral("labelWineNotice"));
+    m_wineNotice->setGeometry(414, 406, 308, 44);
+    m_wineNotice->setWordWrap(true);
+    m_wineNotice->setStyleSheet(QStringLiteral("color: rgb(178, 34, 34);"));
+    m_wineNotice->hide();
     for (int column = 0; column < static_cast<int>(columnWidths.size()); ++column)
         m_ui->treeWidget->setColumnWidth(column, columnWidths[column]);
 
@@ -90,6 +99,10 @@ void StartupWidgetPage::loadFolderSection(const QString &folderPath)
 
 void StartupWidgetPage::loadData()
 {
+    const QString wineNotice =
+            reference_checks::wineServerNotice(reference_checks::wineServerState());
+    m_wineNotice->setText(wineNotice);
+    m_wineNotice->setVisible(!wineNotice.isEmpty());
     ++m_loadCount;
     m_ui->treeWidget->clear();
     for (const QString &keyPath : StartupCatalogue::runKeySections())

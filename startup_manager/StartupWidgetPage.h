@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QTreeWidgetItem;
 struct StartupOutcome;
 
@@ -65,6 +66,8 @@ private:
     void tell(const StartupOutcome &outcome);
 
     std::unique_ptr<Ui::StartupWidget> m_ui;
+    // Says, while a Wine server runs, that the list may be older than what Wine holds.
+    QLabel *m_wineNotice = nullptr;
     Question m_question;
     Notice m_notice;
     int m_loadCount = 0;

@@ -4,8 +4,11 @@
 
 #include <platform/Machine.h>
 
+#include <reference_checks/WineServerNotice.h>
+
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QThread>
@@ -51,6 +54,12 @@ UninstallWidgetPage::UninstallWidgetPage(QWidget *parent)
     , m_ui(std::make_unique<Ui::UninstallWidget>())
 {
     m_ui->setupUi(this);
+    m_wineNotice = new QLabel(this);
+    m_wineNotice->setObjectName(QStringLiteral("labelWineNotice"));
+    m_wineNotice->setGeometry(10, 412, 606, 40);
+    m_wineNotice->setWordWrap(true);
+    m_wineNotice->setStyleSheet(QStringLiteral("color: rgb(178, 34, 34);"));
+    m_wineNotice->hide();
     for (int column = 0; column < static_cast<int>(columnWidths.size()); ++column)
         m_ui->treeWidget->setColumnWidth(column, columnWidths[column]);
     // A missing picture leaves the label empty.
@@ -99,6 +108,10 @@ void UninstallWidgetPage::setReport(Report report)
 
 void UninstallWidgetPage::loadData()
 {
+    const QString wineNotice =
+            reference_checks::wineServerNotice(reference_checks::wineServerState());
+    m_wineNotice->setText(wineNotice);
+    m_wineNotice->setVisible(!wineNotice.isEmpty());
     m_ui->treeWidget->clear();
     if (platform::Machine::hasCurrent())
         m_programs.load();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QThread;
 
 namespace Ui {
@@ -64,6 +65,8 @@ private:
     void report(const QString &text);
 
     std::unique_ptr<Ui::UninstallWidget> m_ui;
+    // Says, while a Wine server runs, that the list may be older than what Wine holds.
+    QLabel *m_wineNotice = nullptr;
     InstalledProgramList m_programs;
     Question m_question;
     Report m_report;

@@ -523,8 +523,21 @@ PrefixRegistryStore::WriteResult PrefixRegistryStore::write(HiveFile &hive, cons
 
 RegistryWritability PrefixRegistryStore::writability()
 {
-    if (const long server = m_serverGuard.runningServer())
-        return {RegistryReadOnlyReason::ServerRunning, std::to_string(server)};
+    if (const long server = m_serverGuard.runningServer()) {
+        RegistryWritability result{RegistryReadOnlyReason::ServerRunning, std::to_string(server)};
+        for (const PrefixHive hive :
+             {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
+            const FileStamp stamp = stampOf(hiveFile(hive).path);
+            if (stamp.exists)
+                result.savedAt =
+                        std::max(result.savedAt,
+                                 fileTimeUnixEpoch +
+                                         static_cast<FileTime>(stamp.modifiedSeconds) *
+                                                 fileTimeTicksPerSecond +
+                                         static_cast<FileTime>(stamp.modifiedNanoseconds) / 100);
+        }
+        return result;
+    }
     for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
         file(hive);
         const HiveFile &hiveFile = this->hiveFile(hive);

@@ -47,14 +47,12 @@ TEST_F(RegistryCleanerCommand, ScanGroupsByCategoryInScanOrder)
 {
     const CommandResult result = run({"registry", "scan"});
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out.toStdString(),
-              "Software Setting (2)\n"
-              "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\A\n"
-              "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\B\n"
-              "ActiveX and COM (2)\n"
-              "  Invalid ProgID File: HKEY_CLASSES_ROOT\\EmptyClass\n"
-              "  Invalid ProgID File: HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\EmptyClass\n"
-              "4 problems found\n");
+    EXPECT_EQ(result.out.toStdString(), "Software Setting (2)\n"
+                                        "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\A\n"
+                                        "  No RegKey: HKEY_LOCAL_MACHINE\\SOFTWARE\\B\n"
+                                        "ActiveX and COM (1)\n"
+                                        "  Invalid ProgID File: HKEY_CLASSES_ROOT\\EmptyClass\n"
+                                        "3 problems found\n");
 }
 
 TEST_F(RegistryCleanerCommand, ScanJsonCountsEachCategoryAndTheTotal)

@@ -122,6 +122,7 @@ TEST_F(RegistryFix, UninstallEntriesLoseOnlyWhatTheProblemNames)
                                       {"UninstallString", T::text("C:\\windows\\u.exe")},
                                       {"InstallLocation", T::text("C:\\gone\\moved")}});
     m_prefix.machineKey(u + "Nameless", {{"Publisher", T::text("p")}});
+    m_prefix.prefix().writeFile("windows/u.exe");
     m_prefix.install();
     scan({RegistryCategories::ApplicationInfo});
     ASSERT_EQ(m_cleaner.problems().size(), 3);

@@ -100,19 +100,128 @@ const ScanCase scanCases[] = {
              p.machineKey("Software\\Classes\\AppID\\noappid.exe", {{"x", T::text("y")}});
          },
          {
-                 // Every class root is walked on its own: HKEY_CLASSES_ROOT, then the machine's.
+                 // Each stored key once, under the merged view that shows it.
                  {"Missing ProgID", hkcr + ".gone", "Gone.Prog"},
                  {"Missing CLSID", hkcr + "Dangling\\CLSID", ""},
                  {"Invalid ProgID File", hkcr + "EmptyClass", ""},
                  {"Invalid File", hkcr + "Icons\\DefaultIcon", ""},
-                 {"Missing ProgID", hklmClasses + ".gone", "Gone.Prog"},
-                 {"Missing CLSID", hklmClasses + "Dangling\\CLSID", ""},
-                 {"Invalid ProgID File", hklmClasses + "EmptyClass", ""},
-                 {"Invalid File", hklmClasses + "Icons\\DefaultIcon", ""},
                  {"Missing AppID", hkcr + "AppID\\gone.exe\\AppID",
                   "{99999999-1111-2222-3333-444444444444}"},
-                 {"Missing AppID", hklmClasses + "AppID\\gone.exe\\AppID",
-                  "{99999999-1111-2222-3333-444444444444}"},
+         }},
+        {"classKeysStoredTwice",
+         RegistryCategories::ActiveXAndCom,
+         [](T &p) {
+             const std::string gone = "{00000000-1111-2222-3333-444444444444}";
+             p.machineKey("Software\\Classes\\Both\\CLSID", {{"", T::text(gone)}});
+             p.userKey("Software\\Classes\\Both\\CLSID", {{"", T::text(gone)}});
+             p.userKey("Software\\Classes\\UserOnly\\CLSID", {{"", T::text(gone)}});
+         },
+         {
+                 // Two stored keys behind one merged name are told apart by their stores.
+                 {"Missing CLSID", hklmClasses + "Both\\CLSID", ""},
+                 {"Missing CLSID", "HKEY_CURRENT_USER\\SOFTWARE\\Classes\\Both\\CLSID", ""},
+                 {"Missing CLSID", hkcr + "UserOnly\\CLSID", ""},
+         }},
+        {"fileTypeVerbs",
+         RegistryCategories::ActiveXAndCom,
+         [](T &p) {
+             p.prefix().writeFile("windows/system32/rundll32.exe");
+             p.prefix().writeFile("Program Files/App/app.exe");
+             const std::string c = "Software\\Classes\\";
+             p.machineKey(c + "Doc.File\\shell\\open\\command",
+                          {{"", T::text("\"C:\\Program Files\\Gone\\gone.exe\" \"%1\"")}});
+             p.machineKey(c + "Doc.File\\shell\\print\\command",
+                          {{"", T::text("\"C:\\Program Files\\App\\app.exe\" /p \"%1\"")}});
+             p.machineKey(c + "Doc.File\\shell\\edit\\command",
+                          {{"", T::text("C:\\Program Files\\App\\app.exe /e %1")}});
+             p.machineKey(c + "exefile\\shell\\open\\command", {{"", T::text("\"%1\" %*")}});
+             p.machineKey(c + "Lib.File\\shell\\run\\command",
+                          {{"", T::text("rundll32.exe lib.dll,Entry %1")}});
+             p.machineKey(c + "Lib.File\\shell\\none\\command");
+             // The program's folder is there, the program is not.
+             p.machineKey(c + ".xdoc\\shell\\open\\command",
+                          {{"", T::text("C:\\Program Files\\App\\missing.exe %1")}});
+         },
+         {
+                 {"Missing Program", hkcr + ".xdoc\\shell\\open",
+                  "C:\\Program Files\\App\\missing.exe %1"},
+                 {"Missing Program", hkcr + "Doc.File\\shell\\open",
+                  "\"C:\\Program Files\\Gone\\gone.exe\" \"%1\""},
+         }},
+        {"wineOwnExtensions",
+         RegistryCategories::ActiveXAndCom,
+         [](T &p) {
+             p.machineKey("Software\\Wine", {{"Version", T::text("8.0")}});
+             p.machineKey("Software\\Classes\\.dll",
+                          {{"", T::text("dllfile")},
+                           {"Content Type", T::text("application/x-msdownload")}});
+             // The same class with another content type is not what Wine writes.
+             p.machineKey("Software\\Classes\\.xsl",
+                          {{"", T::text("xslfile")}, {"Content Type", T::text("text/plain")}});
+         },
+         {{"Missing ProgID", hkcr + ".xsl", "xslfile"}}},
+        {"wineOwnExtensionsOutsideWine",
+         RegistryCategories::ActiveXAndCom,
+         [](T &p) {
+             p.machineKey("Software\\Classes\\.dll",
+                          {{"", T::text("dllfile")},
+                           {"Content Type", T::text("application/x-msdownload")}});
+         },
+         {{"Missing ProgID", hkcr + ".dll", "dllfile"}}},
+        {"unusedExtensions",
+         RegistryCategories::UnusedFileExtensions,
+         [](T &p) {
+             p.prefix().writeFile("windows/notepad.exe");
+             const std::string c = "Software\\Classes\\";
+             p.machineKey(c + "Good.Prog", {{"", T::text("Good")}});
+             p.machineKey(c + ".blank", {{"", T::text("")}});
+             p.machineKey(c + ".gonewith\\OpenWithProgids", {{"Gone.Prog", T::text("")}});
+             p.machineKey(c + ".oldlist\\OpenWithList",
+                          {{"a", T::text("gone.exe")}, {"MRUList", T::text("a")}});
+             p.machineKey(c + ".empty");
+             p.machineKey(c + ".typed", {{"Content Type", T::text("text/plain")}});
+             p.machineKey(c + ".perceived", {{"PerceivedType", T::text("text")}});
+             p.machineKey(c + ".handled\\PersistentHandler", {{"", T::text("{0}")}});
+             p.machineKey(c + ".withprog\\OpenWithProgids", {{"Good.Prog", T::text("")}});
+             p.machineKey(c + ".withlist\\OpenWithList", {{"a", T::text("notepad.exe")}});
+             p.machineKey(c + ".verb\\shell\\open\\command", {{"", T::text("notepad.exe %1")}});
+             p.machineKey(c + ".named", {{"", T::text("Good.Prog")}});
+         },
+         {
+                 {"Unused Extension", hkcr + ".blank", ""},
+                 {"Unused Extension", hkcr + ".gonewith", ""},
+                 {"Unused Extension", hkcr + ".oldlist", ""},
+         }},
+        {"services",
+         RegistryCategories::WindowsServices,
+         [](T &p) {
+             p.prefix().writeFile("windows/system32/drivers/here.sys");
+             p.prefix().writeFile("windows/system32/svc.exe");
+             const std::string s = "System\\CurrentControlSet\\Services\\";
+             p.machineKey(s + "Gone", {{"ImagePath", T::text("C:\\gone\\svc.exe -k x")}});
+             p.machineKey(s + "GoneRelative",
+                          {{"ImagePath", T::text("system32\\drivers\\gone.sys")}});
+             p.machineKey(s + "Relative", {{"ImagePath", T::text("system32\\drivers\\here.sys")}});
+             p.machineKey(s + "SystemRoot",
+                          {{"ImagePath", T::text("\\SystemRoot\\system32\\drivers\\here.sys")}});
+             p.machineKey(s + "Expanded",
+                          {{"ImagePath", "str(2):\"%SystemRoot%\\\\system32\\\\svc.exe -k y\""}});
+             p.machineKey(
+                     s + "NtPath",
+                     {{"ImagePath", T::text("\\??\\C:\\windows\\system32\\drivers\\here.sys")}});
+             p.machineKey(s + "Quoted",
+                          {{"ImagePath", T::text("\"C:\\windows\\system32\\svc.exe\"")}});
+             p.machineKey(s + "NoImage", {{"Type", T::dword(1)}});
+             p.machineKey(s + "FontCache3.0.0.0",
+                          {{"ImagePath", T::text("C:\\windows\\Microsoft.NET\\Framework\\v3.0\\"
+                                                 "wpf\\PresentationFontCache.exe")}});
+         },
+         {
+                 {"Invalid File", "HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Gone",
+                  "C:\\gone\\svc.exe -k x"},
+                 {"Invalid File",
+                  "HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\GoneRelative",
+                  "system32\\drivers\\gone.sys"},
          }},
         {"uninstallEntries",
          RegistryCategories::ApplicationInfo,
@@ -142,10 +251,57 @@ const ScanCase scanCases[] = {
                  {"Invalid RegKey", uninstall + "Empty", ""},
                  {"Invalid RegKey", uninstall + "Nameless\\DisplayName", ""},
                  {"Invalid RegKey", uninstall + "Nameless\\UninstallString", ""},
+                 // Its uninstaller is missing and it names no install folder: the program is gone.
+                 {"Missing Program", uninstall + "NamelessRuns", "C:\\gone\\u.exe"},
                  {"Obsolete RegKey",
                   "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
                   "Management\\ARPCache\\Gone",
                   ""},
+         }},
+        {"programsThatAreGone",
+         RegistryCategories::ApplicationInfo,
+         [](T &p) {
+             const std::string u = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+             p.prefix().writeFile("Program Files/Kept/uninstall.exe");
+             p.prefix().writeFile("Program Files/Folder/readme.txt");
+             p.machineKey(u + "Gone", {{"DisplayName", T::text("Gone")},
+                                       {"DisplayIcon", T::text("C:\\Program Files\\Gone\\g.exe")},
+                                       {"UninstallString",
+                                        T::text("\"C:\\Program Files\\Gone\\uninstall.exe\" /S")},
+                                       {"InstallLocation", T::text("C:\\Program Files\\Gone")}});
+             // Its uninstaller is there: not gone, whatever its folder says.
+             p.machineKey(u + "Kept", {{"DisplayName", T::text("Kept")},
+                                       {"UninstallString",
+                                        T::text("\"C:\\Program Files\\Kept\\uninstall.exe\"")},
+                                       {"InstallLocation", T::text("C:\\Program Files\\Gone")}});
+             // Its uninstaller is gone but its folder is still there.
+             p.machineKey(u + "Folder",
+                          {{"DisplayName", T::text("Folder")},
+                           {"UninstallString", T::text("C:\\Program Files\\Folder\\uninstall.exe")},
+                           {"InstallLocation", T::text("C:\\Program Files\\Folder\\")}});
+             p.machineKey(u + "{11111111-2222-3333-4444-555555555555}",
+                          {{"DisplayName", T::text("Msi")},
+                           {"WindowsInstaller", T::dword(1)},
+                           {"UninstallString", T::text("MsiExec.exe /X{1}")}});
+             p.userKey("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Mine",
+                       {{"DisplayName", T::text("Mine")},
+                        {"UninstallString", T::text("C:\\users\\gone\\unins000.exe")}});
+             p.machineKey(
+                     "Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Old",
+                     {{"DisplayName", T::text("Old")},
+                      {"UninstallString", T::text("C:\\Program Files (x86)\\Old\\u.exe")}});
+         },
+         {
+                 {"Missing Program", uninstall + "Gone",
+                  "\"C:\\Program Files\\Gone\\uninstall.exe\" /S"},
+                 {"Missing Program",
+                  "HKEY_CURRENT_"
+                  "USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Mine",
+                  "C:\\users\\gone\\unins000.exe"},
+                 {"Missing Program",
+                  "HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\"
+                  "Uninstall\\Old",
+                  "C:\\Program Files (x86)\\Old\\u.exe"},
          }},
         {"programPaths",
          RegistryCategories::ApplicationPaths,
@@ -271,6 +427,26 @@ const ScanCase scanCases[] = {
                            {"In Folder (TrueType)", T::text("infolder.ttf")}});
          },
          {{"Invalid File", fonts + "Gone (TrueType)", ""}}},
+        {"winesCodePageFonts",
+         RegistryCategories::WindowsFonts,
+         [](T &p) {
+             p.userKey("Software\\Wine\\Fonts", {{"Codepages", T::text("1252,437")}});
+             p.machineKey("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts",
+                          {{"Courier", T::text("coure.fon")},
+                           {"Gone (TrueType)", T::text("gone.ttf")},
+                           {"Placed", T::text("C:\\gone\\placed.fon")}});
+         },
+         {
+                 {"Invalid File", fonts + "Gone (TrueType)", ""},
+                 {"Invalid File", fonts + "Placed", ""},
+         }},
+        {"rasterFontsOutsideWine",
+         RegistryCategories::WindowsFonts,
+         [](T &p) {
+             p.machineKey("Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts",
+                          {{"Courier", T::text("coure.fon")}});
+         },
+         {{"Invalid File", fonts + "Courier", ""}}},
         {"helpFiles",
          RegistryCategories::HelpFiles,
          [](T &p) {
@@ -354,6 +530,16 @@ TEST(RegistryScan, ListsCategoriesInTheScanOrder)
     EXPECT_EQ(cleaner.problems().last().category, RegistryCategories::ApplicationPaths);
 }
 
+TEST(RegistryScan, LeavesOutExtensionsAndServicesUnlessAsked)
+{
+    RegistryCleaner cleaner;
+    for (int index = 0; index < RegistryCategories::count; ++index)
+        EXPECT_EQ(cleaner.isCategoryChecked(index),
+                  index != RegistryCategories::UnusedFileExtensions &&
+                          index != RegistryCategories::WindowsServices)
+                << index;
+}
+
 TEST(RegistryScan, WithoutCheckedCategoriesScansNothing)
 {
     RegistryTestPrefix prefix;
@@ -362,8 +548,6 @@ TEST(RegistryScan, WithoutCheckedCategoriesScansNothing)
     RecordingSink sink;
     RegistryCleaner cleaner(&sink);
     cleaner.setAllCategoriesChecked(false);
-    cleaner.setCategoryChecked(RegistryCategories::UnusedFileExtensions, true);
-    cleaner.setCategoryChecked(RegistryCategories::WindowsServices, true);
     cleaner.scan();
     EXPECT_TRUE(cleaner.problems().isEmpty());
     EXPECT_TRUE(sink.categories.isEmpty());
@@ -407,7 +591,7 @@ TEST(RegistryScan, StopKeepsWhatWasFoundAndRecordsNothingMore)
     // A new scan starts afresh.
     sink.stopAfter = 0;
     cleaner.scan();
-    EXPECT_EQ(cleaner.problems().size(), 5);
+    EXPECT_EQ(cleaner.problems().size(), 4);
 }
 
 TEST(RegistryScan, FindProblemIgnoresCaseAndGivesAnEmptyRecordOtherwise)

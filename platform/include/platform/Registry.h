@@ -85,6 +85,9 @@ struct RegistryWritability
     RegistryReadOnlyReason reason = RegistryReadOnlyReason::None;
     // For the user: the server's process id, or the file concerned. Empty when writable.
     std::string detail;
+    // While a server runs: when a registry file was last written (by it, at its periodic save),
+    // so what the files hold is at least that recent; 0 when unknown.
+    FileTime savedAt = 0;
 
     bool writable() const { return reason == RegistryReadOnlyReason::None; }
 };

@@ -9,6 +9,8 @@
 
 #include <reference_checks/RegistryKey.h>
 
+#include <reference_checks/Sleep.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -170,8 +172,10 @@ void RegistryWidgetPageTest::startsIdle()
     QCOMPARE(setting->childCount(), 14);
     QCOMPARE(setting->child(0)->text(0), QString("ActiveX and COM"));
     QCOMPARE(setting->child(13)->text(0), QString("Windows Services"));
+    // The user asks for the extensions and services.
     for (int index = 0; index < 14; ++index)
-        QCOMPARE(setting->child(index)->checkState(0), Qt::Checked);
+        QCOMPARE(setting->child(index)->checkState(0),
+                 index == 11 || index == 13 ? Qt::Unchecked : Qt::Checked);
 }
 
 void RegistryWidgetPageTest::settingItemChecksEveryCategory()
@@ -274,6 +278,7 @@ void RegistryWidgetPageTest::stopQuestion()
     constexpr int helpFiles = 1500;
     writeRegistry(helpFiles);
     makePage();
+    m_page->setWorkerPace([] { reference_checks::sleepMs(3); });
     click(scanButton());
     QTRY_VERIFY_WITH_TIMEOUT(rowCount() > 10, scanTimeoutMs);
     m_answer = answer;
@@ -407,6 +412,7 @@ void RegistryWidgetPageTest::languageChangeDuringScan()
 {
     writeRegistry(1500);
     makePage();
+    m_page->setWorkerPace([] { reference_checks::sleepMs(3); });
     click(scanButton());
     QTRY_VERIFY_WITH_TIMEOUT(results()->topLevelItemCount() == 2, scanTimeoutMs);
 
