@@ -136,7 +136,8 @@ int runWhileWineRuns(const Command &command, CommandContext &context, QTextStrea
     }
     QString text;
     QTextStream buffer(&text);
-    CommandContext captured{context.parser, context.arguments, true, buffer, context.err};
+    CommandContext captured{context.parser, context.arguments, true,
+                            buffer,         context.err,       context.progress};
     const int status = command.run(captured);
     buffer.flush();
     QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
