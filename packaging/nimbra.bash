@@ -5,10 +5,10 @@
 
 _nimbra()
 {
-    local IFS=$'\n'
     # The program quotes nothing; bash quotes the words it inserts, as it does for file names.
     compopt -o filenames 2>/dev/null
-    COMPREPLY=($("${COMP_WORDS[0]}" --complete "${COMP_LINE:0:COMP_POINT}" 2>/dev/null))
+    # One word a line, taken as it is: no splitting at blanks, no globbing.
+    mapfile -t COMPREPLY < <("${COMP_WORDS[0]}" --complete "${COMP_LINE:0:COMP_POINT}" 2>/dev/null)
 }
 
 complete -o default -F _nimbra nimbra

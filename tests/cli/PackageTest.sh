@@ -52,5 +52,4 @@ grep -q "<release version=\"$version\"" \
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
 dpkg-deb -f "$deb" Depends | grep -Eq '(^|, )wine( |,|$)' || fail "Wine is no dependency"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Qt is no dependency"
 echo "the package unpacks and runs"

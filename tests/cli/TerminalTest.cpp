@@ -232,7 +232,9 @@ TEST(Completion, OffersTheWordsThatFitThePartialLine)
             {"nimbra frobnicate ", {}},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(completions(row.line), row.words) << row.line.toStdString();
+        EXPECT_EQ(completions(row.line).join(" | ").toStdString(),
+                  row.words.join(" | ").toStdString())
+                << row.line.toStdString();
 }
 
 } // namespace
