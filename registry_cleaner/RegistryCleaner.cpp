@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int mostLineBreaks = 5;
@@ -207,26 +209,25 @@ RegistryFixOutcome RegistryCleaner::fix()
         positions.insert(deletionIdentity(leftover), deletions.size());
         deletions.append(leftover);
     }
-    // A deletion inside a key that goes as a whole is done by that key's deletion, and backed up
-    // once, with it.
+    // A deletion inside a key that goes as a whole is done by the deletion of the outermost such
+    // key, and backed up once, with it.
+    QHash<QString, qsizetype> deletedKeys;
+    for (qsizetype position = 0; position < deletions.size(); ++position) {
+        if (deletions.at(position).kind == reference_checks::RegistryDeletion::Kind::Key)
+            deletedKeys.insert(deletions.at(position).keyPath.toCaseFolded(), position);
+    }
     QList<qsizetype> doneBy(deletions.size());
     for (qsizetype position = 0; position < deletions.size(); ++position) {
         doneBy[position] = position;
-        const QString path = deletions.at(position).keyPath.toCaseFolded();
-        for (qsizetype other = 0; other < deletions.size(); ++other) {
-            const reference_checks::RegistryDeletion &container = deletions.at(other);
-            if (other == position ||
-                container.kind != reference_checks::RegistryDeletion::Kind::Key)
-                continue;
-            const QString outer = container.keyPath.toCaseFolded();
-            const bool inside =
-                    path.startsWith(outer + QLatin1Char('\\')) ||
-                    (path == outer && deletions.at(position).kind ==
-                                              reference_checks::RegistryDeletion::Kind::Value);
-            if (inside && doneBy.at(other) == other) {
-                doneBy[position] = other;
-                break;
-            }
+        const reference_checks::RegistryDeletion &deletion = deletions.at(position);
+        QString outer = deletion.keyPath.toCaseFolded();
+        if (deletion.kind == reference_checks::RegistryDeletion::Kind::Key)
+            outer.truncate(std::max<qsizetype>(outer.lastIndexOf(QLatin1Char('\\')), 0));
+        while (!outer.isEmpty()) {
+            const auto found = deletedKeys.constFind(outer);
+            if (found != deletedKeys.constEnd())
+                doneBy[position] = found.value();
+            outer.truncate(std::max<qsizetype>(outer.lastIndexOf(QLatin1Char('\\')), 0));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "RegistryTestPrefix.h"
 
 #include <CommandLine.h>
+#include <FakeWineServer.h>
 #include <NimbraCommand.h>
 #include <TemporaryDataHome.h>
 
@@ -12,6 +13,10 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +119,27 @@ TEST_F(RegistryCleanerCommand, RefusesUnknownCategoriesAndKeys)
     const CommandResult unknownKey = run({"registry", "fix", "--key", software + "Z", "--yes"});
     EXPECT_EQ(unknownKey.status, 1);
     EXPECT_TRUE(keyExists(software + "A"));
+}
+
+TEST_F(RegistryCleanerCommand, SaysWhenWineMayHoldNewerData)
+{
+    const CommandResult quiet = run({"--json", "registry", "scan"});
+    EXPECT_FALSE(QJsonDocument::fromJson(quiet.out.toUtf8()).object().contains("wineRunning"));
+    EXPECT_TRUE(quiet.err.isEmpty());
+
+    const std::string serverFolder = "/tmp/.wine-" + std::to_string(getuid()) + "/" +
+                                     FakeWineServer::folderName(m_prefix.prefix().path());
+    const FakeWineServer server(serverFolder);
+    const CommandResult json = run({"--json", "registry", "scan"});
+    EXPECT_EQ(json.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_TRUE(object.value("wineRunning").toBool());
+    EXPECT_EQ(object.value("problems").toArray().size(), 3);
+    const CommandResult text = run({"registry", "scan"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(text.out.endsWith("3 problems found\n")) << text.out.toStdString();
+    EXPECT_TRUE(text.err.contains("wineserver -w")) << text.err.toStdString();
+    EXPECT_TRUE(text.err.contains("last saved at")) << text.err.toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // worker thread, stopping, the result list, the fix and its report, the detail dialog and
 // translation.
 #include "RegistryWidgetPage.h"
+#include "FakeWineServer.h"
 #include "RegDetailDialog.h"
 #include "RegistryFiles.h"
 #include "TemporaryDataHome.h"
@@ -25,6 +26,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +90,7 @@ private slots:
     void fixOnReadOnlyRegistryDeletesNothing();
     void detailDialogShowsTheRowsRecord();
     void languageChangeDuringScan();
+    void scanWhileWineRunsSaysSo();
     void detailTextBreaksLines_data();
     void detailTextBreaksLines();
 
@@ -430,6 +434,30 @@ void RegistryWidgetPageTest::languageChangeDuringScan()
     click(scanButton());
     QCOMPARE(m_page->state(), ScanState::ScanDone);
     QCOMPARE(results()->topLevelItem(1)->text(0), QString("Help Files"));
+}
+
+void RegistryWidgetPageTest::scanWhileWineRunsSaysSo()
+{
+    writeRegistry(2);
+    makePage();
+    const QLabel *notice = m_page->findChild<QLabel *>("labelWineNotice");
+    QVERIFY(notice);
+    {
+        const FakeWineServer server("/tmp/.wine-" + std::to_string(getuid()) + "/" +
+                                    FakeWineServer::folderName(m_prefix->path()));
+        click(scanButton());
+        waitForScanEnd();
+        QVERIFY(rowCount() > 0);
+        QVERIFY(notice->isVisible());
+        QVERIFY(m_page->wineNotice().contains("wineserver -w"));
+        QVERIFY(m_page->wineNotice().contains("last saved at"));
+    }
+    // Never in the way: the scan listed what it read, and asked nothing.
+    QVERIFY(m_questions.isEmpty());
+    click(scanButton());
+    waitForScanEnd();
+    QVERIFY(!notice->isVisible());
+    QVERIFY(m_page->wineNotice().isEmpty());
 }
 
 void RegistryWidgetPageTest::detailTextBreaksLines_data()
