@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -72,6 +74,22 @@ int main(int argc, char *argv[])
     auto machine = platform::openDefaultMachine(prefix, &error);
     if (!machine) {
         const QString path = QString::fromStdString(prefix);
+        // wineboot is advised only where it would make a prefix and touch nothing else: a folder
+        // that does not exist yet or is empty. "/" or a home folder is no place for one.
+        const QFileInfo folder(path);
+        if (folder.exists() && !(folder.isDir() && QDir(path).isEmpty())) {
+            QMessageBox::critical(
+                    nullptr, QStringLiteral("Nimbra Cleaner"),
+                    QStringLiteral(
+                            "<p>Nimbra Cleaner works on a Wine prefix: the folder in which Wine "
+                            "keeps a Windows computer's drive C:, its registry and its user's "
+                            "settings.</p><p>%1 is not a Wine prefix (%2).</p><p>Start Nimbra "
+                            "Cleaner with --prefix DIR or set WINEPREFIX to the folder of a "
+                            "prefix.</p>")
+                            .arg(path.toHtmlEscaped(),
+                                 QString::fromStdString(error).toHtmlEscaped()));
+            return 1;
+        }
         QMessageBox::critical(
                 nullptr, QStringLiteral("Nimbra Cleaner"),
                 QStringLiteral(

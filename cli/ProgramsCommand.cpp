@@ -94,6 +94,11 @@ int findEntry(CommandContext &context, const InstalledProgramList &programs, con
 
 int uninstall(CommandContext &context, const reference_checks::InstalledProgram &program)
 {
+    reference_checks::UninstallLaunch launch;
+    if (!program.uninstallLaunch(launch))
+        return failure(context, QStringLiteral("%1 has no uninstall command: nothing to run; use "
+                                               "programs remove")
+                                        .arg(program.keyPath));
     const ProgramActionOutcome outcome = InstalledProgramList::uninstall(program);
     if (!outcome.failure.isEmpty())
         return failure(
@@ -103,21 +108,13 @@ int uninstall(CommandContext &context, const reference_checks::InstalledProgram 
         writeJson(context, QJsonObject{
                                    {QStringLiteral("key"), program.keyPath},
                                    {QStringLiteral("displayName"), program.displayName},
-                                   {QStringLiteral("started"), outcome.started},
+                                   {QStringLiteral("uninstalled"), true},
                                    {QStringLiteral("exitCode"), outcome.exitCode},
-                                   {QStringLiteral("entryRemoved"), outcome.entryDeleted},
-                                   {QStringLiteral("backup"), outcome.backupFile},
                            });
         return ExitSuccess;
     }
-    if (outcome.started) {
-        context.out << "The uninstaller of " << program.keyPath << " ended with exit code "
-                    << outcome.exitCode << ".\n";
-    } else {
-        context.out << program.keyPath << " has no uninstall command; the entry was removed.\n";
-        if (!outcome.backupFile.isEmpty())
-            context.out << "Backup: " << outcome.backupFile << '\n';
-    }
+    context.out << program.keyPath << " uninstalled (the uninstaller ended with exit code "
+                << outcome.exitCode << ").\n";
     return ExitSuccess;
 }
 

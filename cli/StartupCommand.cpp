@@ -2,6 +2,8 @@
 
 #include <StartupCatalogue.h>
 
+#include <platform/Text.h>
+
 #include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,12 +72,17 @@ int list(CommandContext &context)
         context.out << QJsonDocument(entries).toJson(QJsonDocument::Indented);
         return ExitSuccess;
     }
+    // One line per text, whatever it holds: control characters are written escaped.
+    const auto line = [](const QString &text) {
+        return QString::fromStdU16String(platform::printableName(text.toStdU16String()));
+    };
     for (const StartupSection &section : sections) {
-        context.out << section.text << '\n';
+        context.out << line(section.text) << '\n';
         for (const StartupEntry &entry : section.entries) {
-            context.out << "  " << entry.name << '\n' << "    path: " << entry.path << '\n';
+            context.out << "  " << line(entry.name) << '\n'
+                        << "    path: " << line(entry.path) << '\n';
             if (!entry.args.isEmpty())
-                context.out << "    args: " << entry.args << '\n';
+                context.out << "    args: " << line(entry.args) << '\n';
         }
     }
     return ExitSuccess;
@@ -140,18 +147,8 @@ int StartupCommand::run(CommandContext &context) const
     if (action == QLatin1String("run")) {
         if (count != 2)
             return usageError(context, QStringLiteral("run takes SECTION NAME"));
-        const std::optional<StartupSection> section =
-                StartupCatalogue::findSection(arguments.at(1));
-        if (!section)
-            return usageError(context, QStringLiteral("no such section: %1").arg(arguments.at(1)));
-        for (const StartupEntry &entry : section->entries) {
-            if (entry.name.compare(arguments.at(2), Qt::CaseInsensitive) == 0)
-                return finish(context, StartupCatalogue::run(entry.path, entry.args),
-                              QStringLiteral("started %1").arg(entry.name));
-        }
-        context.err << "nimbra: no listed entry named '" << arguments.at(2)
-                    << "' in that section\n";
-        return ExitFailure;
+        return finish(context, StartupCatalogue::runEntry(arguments.at(1), arguments.at(2)),
+                      QStringLiteral("started %1").arg(arguments.at(2)));
     }
     return usageError(context, QStringLiteral("unknown action '%1'").arg(action));
 }

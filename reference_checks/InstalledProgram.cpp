@@ -6,6 +6,8 @@
 #include <platform/Programs.h>
 #include <platform/ShellFolders.h>
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace reference_checks {
@@ -131,6 +133,13 @@ bool InstalledProgram::usesWindowsInstaller() const
            quietUninstallString.contains(msiexec, Qt::CaseSensitive);
 }
 
+bool InstalledProgram::isWindowsInstallerProduct() const
+{
+    static const QRegularExpression productCode(QStringLiteral(
+            "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
+    return windowsInstaller == 1 && productCode.match(keyName).hasMatch();
+}
+
 bool InstalledProgram::hasUninstallCommand() const
 {
     return !uninstallString.isEmpty() || !quietUninstallString.isEmpty();
@@ -157,14 +166,23 @@ bool InstalledProgram::uninstallLaunch(UninstallLaunch &launch) const
     launch = {};
     const QString command =
             (!uninstallString.isEmpty() ? uninstallString : quietUninstallString).trimmed();
-    if (command.isEmpty())
+    if (command.isEmpty() && !isWindowsInstallerProduct())
         return false;
     const platform::Machine &machine = platform::Machine::current();
+    const QString msiexec = QString::fromStdU16String(machine.shellFolders().systemDirectory()) +
+                            QStringLiteral("\\msiexec.exe");
+    if (isWindowsInstallerProduct()) {
+        // What the entry says is often "MsiExec.exe /I{code}", which repairs the product; Windows
+        // removes a product by its code.
+        launch.program = msiexec;
+        launch.arguments = {QStringLiteral("/x"), keyName};
+        launch.commandLine = QLatin1Char('"') + msiexec + QStringLiteral("\" /x ") + keyName;
+        return true;
+    }
     if (usesWindowsInstaller()) {
         const qsizetype blank = command.indexOf(QLatin1Char(' '));
         const QString argument = blank >= 0 ? command.mid(blank + 1) : command;
-        launch.program = QString::fromStdU16String(machine.shellFolders().systemDirectory()) +
-                         QStringLiteral("\\msiexec.exe");
+        launch.program = msiexec;
         launch.arguments = {argument};
         // The argument goes on the command line as it stands: msiexec reads its switches from
         // there, so "/x {GUID} /qn" keeps meaning what the entry meant.

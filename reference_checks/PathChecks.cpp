@@ -322,13 +322,19 @@ bool commandTargetExists(const QString &cmd, QString &file, QString &args, Resul
     file.clear();
     args.clear();
     const QString text = resultCase == ResultCase::Lower ? cmd.toLower().trimmed() : cmd.trimmed();
-    if (text.isEmpty() || text.size() >= textBuffer)
+    if (text.isEmpty())
         return false;
     const qsizetype start = argumentsStart(text);
     args = text.mid(start);
     // PathRemoveArgsW: the program part without the blank that ends it.
     file = start < text.size() ? text.left(start - 1) : text;
-    return !file.isEmpty() && fileRefExists(file);
+    if (file.isEmpty())
+        return false;
+    // Only the program is tested, so long arguments do not matter. A program text too long for
+    // the buffer cannot be tested: unknown, which must never read as missing.
+    if (file.size() >= textBuffer)
+        return true;
+    return fileRefExists(file);
 }
 
 bool splitCommandLine(const QString &cmd, QString &file, QString &args)

@@ -7,6 +7,7 @@
 
 #include <platform/Machine.h>
 #include <platform/Programs.h>
+#include <platform/ShellFolders.h>
 
 #include <QLatin1Char>
 
@@ -31,6 +32,26 @@ void waitForRegistryServer(const platform::Machine &machine)
     const auto deadline = std::chrono::steady_clock::now() + registryServerWait;
     while (registryServerRunning(machine) && std::chrono::steady_clock::now() < deadline)
         reference_checks::sleepMs(registryServerPollMs);
+}
+
+// One argument as Windows programs split their command line back: in quotes, a quote inside
+// escaped with a backslash and the backslashes before a quote (or the closing one) doubled.
+QString quotedArgument(const QString &text)
+{
+    QString quoted(QLatin1Char('"'));
+    qsizetype backslashes = 0;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\\')) {
+            ++backslashes;
+        } else {
+            if (character == QLatin1Char('"'))
+                quoted += QString(backslashes + 1, QLatin1Char('\\'));
+            backslashes = 0;
+        }
+        quoted += character;
+    }
+    quoted += QString(backslashes, QLatin1Char('\\'));
+    return quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -140,19 +161,45 @@ InstalledProgramList::uninstall(const reference_checks::InstalledProgram &progra
     }
     const platform::Machine &machine = platform::Machine::current();
     const bool serverWasRunning = registryServerRunning(machine);
+    // Returns when every process the uninstaller started has ended, also a copy of itself that it
+    // started from the temporary folder.
     const platform::ProgramRun run = machine.programs().run(launch.commandLine.toStdU16String());
-    // What the uninstaller changed in the registry reaches the files only when the Wine server
-    // it started has saved it on exit; the list read afterwards is to show those changes.
-    if (run.started && !serverWasRunning)
-        waitForRegistryServer(machine);
     outcome.started = run.started;
     outcome.exitCode = run.exitCode;
-    outcome.done = run.started && run.error.empty();
-    if (!run.error.empty())
-        outcome.failure = QString::fromStdU16String(run.error);
-    else if (!run.started)
-        outcome.failure = QStringLiteral("%1 could not be started").arg(launch.program);
+    if (!run.started) {
+        outcome.failure = run.error.empty()
+                                  ? QStringLiteral("%1 could not be started").arg(launch.program)
+                                  : QString::fromStdU16String(run.error);
+        return outcome;
+    }
+    // What the uninstaller changed in the registry reaches the files only when the Wine server
+    // has saved it on exit; the entry is read again afterwards.
+    if (!serverWasRunning)
+        waitForRegistryServer(machine);
+    outcome.stillInstalled = entryStillThere(machine, program);
+    outcome.done = !outcome.stillInstalled;
+    if (outcome.stillInstalled)
+        outcome.failure = QStringLiteral("the uninstaller ended, but the program is still "
+                                         "installed (exit code %1)")
+                                  .arg(outcome.exitCode);
     return outcome;
+}
+
+bool InstalledProgramList::entryStillThere(const platform::Machine &machine,
+                                           const reference_checks::InstalledProgram &program)
+{
+    // The files lag behind a Wine server that still runs (another program of the prefix keeps it
+    // alive): then Wine itself is asked, its reg.exe answering 0 for a key that exists, 1 for
+    // one that does not.
+    if (registryServerRunning(machine)) {
+        const platform::ProgramRun query = machine.programs().run(
+                u"\"" + machine.shellFolders().systemDirectory() + u"\\reg.exe\" query " +
+                quotedArgument(program.keyPath).toStdU16String());
+        if (query.started && query.error.empty() && (query.exitCode == 0 || query.exitCode == 1))
+            return query.exitCode == 0;
+    }
+    return reference_checks::RegistryKey(program.keyPath).status() ==
+           reference_checks::RegistryKey::NoError;
 }
 
 ProgramActionOutcome

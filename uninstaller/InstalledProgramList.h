@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Machine;
+}
+
 // What became of running an entry's uninstaller or removing an entry.
 struct ProgramActionOutcome
 {
@@ -17,6 +21,8 @@ struct ProgramActionOutcome
     // An uninstaller was started; exitCode is what it returned.
     bool started = false;
     int exitCode = 0;
+    // The uninstaller ended and the entry is still there: cancelled or failed.
+    bool stillInstalled = false;
     // The entry was deleted (removed, or cleared for want of an uninstall command).
     bool entryDeleted = false;
     // The backup written before the entry was deleted; empty when nothing was deleted.
@@ -68,15 +74,21 @@ public:
     // The size text of a list row: empty when the size is unknown.
     static QString sizeText(const reference_checks::InstalledProgram &program);
 
-    // Runs the entry's uninstaller through Wine and waits until it ends. An entry without an
-    // uninstall command is cleared instead (after a backup). A command that cannot be started
-    // leaves the entry as it is and says why. Blocks the calling thread; safe on a worker thread
-    // while nothing else uses the record.
+    // Runs the entry's uninstaller through Wine and waits, with no time limit, until it and every
+    // process it started have ended, then reads the entry again: done only when it is gone;
+    // otherwise stillInstalled, with the exit code in failure. A Windows Installer product is
+    // removed with "msiexec /x". An entry without an uninstall command is cleared instead (after
+    // a backup). A command that cannot be started leaves the entry as it is and says why. Blocks
+    // the calling thread; safe on a worker thread while nothing else uses the record.
     static ProgramActionOutcome uninstall(const reference_checks::InstalledProgram &program);
 
     // Deletes the entry's key with everything below it, after a verified backup.
     static ProgramActionOutcome removeEntry(const reference_checks::InstalledProgram &program);
 
 private:
+    // Whether the entry's key still exists, asked of Wine while a Wine server runs.
+    static bool entryStillThere(const platform::Machine &machine,
+                                const reference_checks::InstalledProgram &program);
+
     Programs m_programs;
 };

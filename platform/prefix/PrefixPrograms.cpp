@@ -3,12 +3,13 @@
 #include "WindowsCommandLine.h"
 
 #include "HostEntries.h"
-#include "ShellLinkFormat.h"
 #include "UniqueFd.h"
 
 #include <platform/Text.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -61,14 +62,24 @@ std::string findWine()
     }
 }
 
+// The program starter, a Windows program of ours installed beside the running program.
+std::string findLauncher()
+{
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    if (length <= 0 || std::size_t(length) >= self.size())
+        return {};
+    self.resize(std::size_t(length));
+    return self.substr(0, self.rfind('/') + 1) + "nimbra-launch.exe";
+}
+
 // What the child needs, prepared before fork(): afterwards only async-signal-safe calls are made.
 struct Launch
 {
     std::string wine;
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
-    std::string folder;
-    std::string batchFile; // removed when wine ends; empty when there is none
+    bool detach = false;
 
     std::vector<char *> argumentPointers;
     std::vector<char *> environmentPointers;
@@ -84,12 +95,24 @@ struct Launch
     }
 };
 
-// In a child: goes to the folder and becomes wine; on failure reports errno through the pipe.
+// In a child: becomes wine; on failure reports errno through the pipe. A detached start gets a
+// session of its own (an interrupt of the terminal does not reach the program) and no standard
+// files of ours (it does not write into our output after we have returned).
 [[noreturn]] void execute(const Launch &launch, int errorPipe)
 {
-    if (::chdir(launch.folder.c_str()) == 0)
-        ::execve(launch.wine.c_str(), launch.argumentPointers.data(),
-                 launch.environmentPointers.data());
+    if (launch.detach) {
+        ::setsid();
+        const int nothing = ::open("/dev/null", O_RDWR);
+        if (nothing >= 0) {
+            ::dup2(nothing, 0);
+            ::dup2(nothing, 1);
+            ::dup2(nothing, 2);
+            if (nothing > 2)
+                ::close(nothing);
+        }
+    }
+    ::execve(launch.wine.c_str(), launch.argumentPointers.data(),
+             launch.environmentPointers.data());
     const int error = errno;
     [[maybe_unused]] const ssize_t written = ::write(errorPipe, &error, sizeof error);
     ::_exit(127);
@@ -113,6 +136,92 @@ pid_t waitFor(pid_t child, int &status)
         result = ::waitpid(child, &status, 0);
     while (result < 0 && errno == EINTR);
     return result;
+}
+
+bool writeWhole(const std::string &path, const std::string &bytes)
+{
+    const UniqueFd file(
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.isValid())
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(file.get(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += std::size_t(count);
+    }
+    return true;
+}
+
+// At most limit bytes of a file; nullopt when it cannot be read or is longer.
+std::optional<std::string> readBounded(const std::string &path, std::size_t limit)
+{
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.isValid())
+        return std::nullopt;
+    std::string bytes(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += std::size_t(count);
+    }
+    if (done > limit)
+        return std::nullopt;
+    bytes.resize(done);
+    return bytes;
+}
+
+void appendUtf16(std::string &bytes, std::u16string_view text)
+{
+    for (const char16_t unit : text) {
+        bytes += char(unit & 0xff);
+        bytes += char(unit >> 8);
+    }
+}
+
+// The private folder a start hands its request through, removed with what it holds.
+struct RequestFolder
+{
+    std::string hostPath;
+    ~RequestFolder()
+    {
+        if (hostPath.empty())
+            return;
+        ::unlink((hostPath + "/request").c_str());
+        ::unlink((hostPath + "/result").c_str());
+        ::rmdir(hostPath.c_str());
+    }
+};
+
+// Why Windows refused to create the process, for the codes a stored command line meets.
+std::u16string windowsErrorText(unsigned long code)
+{
+    switch (code) {
+    case 2:
+    case 3:
+        return u"the file was not found";
+    case 5:
+        return u"access was denied";
+    case 87:
+        return u"a parameter was not accepted";
+    case 193:
+        return u"it is not a Windows program";
+    case 216:
+        return u"it was made for another kind of processor";
+    case 267:
+        return u"the working folder is not a folder";
+    default:
+        return u"Windows error " + fromUtf8(std::to_string(code));
+    }
 }
 
 } // namespace
@@ -177,6 +286,16 @@ ProgramRun PrefixPrograms::start(std::u16string_view commandLine, std::u16string
         outcome.error = u"The command line is empty.";
         return outcome;
     }
+    if (commandLine.find(u'\0') != std::u16string_view::npos) {
+        outcome.error = u"The command line holds a NUL character, which no program can be given.";
+        return outcome;
+    }
+    if (commandLine.size() > maximumCommandLength) {
+        outcome.error = u"The command line is " + fromUtf8(std::to_string(commandLine.size())) +
+                        u" characters long; Windows gives a program at most " +
+                        fromUtf8(std::to_string(maximumCommandLength)) + u".";
+        return outcome;
+    }
     const std::optional<ProgramCommand> command = find(commandLine);
     if (!command) {
         outcome.error = u"The program of the command line " + quoted(commandLine.substr(first)) +
@@ -190,62 +309,63 @@ ProgramRun PrefixPrograms::start(std::u16string_view commandLine, std::u16string
         return outcome;
     }
 
-    Launch launch;
-    if (workingFolder.empty()) {
-        launch.folder = programHost.substr(0, programHost.rfind('/'));
+    std::u16string folder(workingFolder);
+    if (folder.empty()) {
+        std::size_t end = command->program.size();
+        while (end > 0 && !isSeparator(command->program[end - 1]))
+            --end;
+        // "C:\" keeps its backslash; any other folder loses it.
+        folder = command->program.substr(0, end > 3 ? end - 1 : end);
     } else {
-        launch.folder = m_fileSystem.hostPath(workingFolder);
+        const std::string folderHost = m_fileSystem.hostPath(folder);
         struct stat status
         {};
-        if (launch.folder.empty() || ::stat(launch.folder.c_str(), &status) != 0 ||
+        if (folderHost.empty() || ::stat(folderHost.c_str(), &status) != 0 ||
             !S_ISDIR(status.st_mode)) {
             outcome.error = u"The folder " + quoted(workingFolder) + u" does not exist.";
             return outcome;
         }
     }
+
+    Launch launch;
+    launch.detach = !wait;
     launch.wine = findWine();
     if (launch.wine.empty()) {
         outcome.error = u"Wine is not installed: no program \"wine\" was found on the PATH.";
         return outcome;
     }
-
-    // Wine quotes each argument it is given by its own rule; when that rule gives the stored
-    // arguments back they go through wine directly, otherwise cmd reads them from a batch file.
-    const std::vector<std::u16string> arguments = splitArguments(command->arguments);
-    std::u16string requoted;
-    for (const std::u16string &argument : arguments) {
-        if (!requoted.empty())
-            requoted += u' ';
-        requoted += quoteArgument(argument);
-    }
-    launch.arguments.push_back("wine");
-    if (requoted == command->arguments) {
-        launch.arguments.push_back(toUtf8(command->program));
-        for (const std::u16string &argument : arguments)
-            launch.arguments.push_back(toUtf8(argument));
-    } else {
-        const std::u16string tempFolder = m_shellFolders.windowsDirectory() + u"\\temp";
-        std::string batchFile = m_fileSystem.hostPath(tempFolder) + "/nimbra-start-XXXXXX.bat";
-        const UniqueFd file(::mkostemps(batchFile.data(), 4, O_CLOEXEC));
-        const std::string content =
-                toAnsi(u"@" + quoted(command->program) + u" " + batchLine(command->arguments) +
-                       u"\r\n@exit /b %errorlevel%\r\n");
-        if (!file.isValid() ||
-            ::write(file.get(), content.data(), content.size()) != ssize_t(content.size())) {
-            if (file.isValid())
-                ::unlink(batchFile.c_str());
-            outcome.error = u"The command line could not be handed to Wine: no batch file could "
-                            u"be written in " +
-                            quoted(tempFolder) + u".";
-            return outcome;
-        }
-        launch.batchFile = batchFile;
-        launch.arguments.push_back("cmd");
-        launch.arguments.push_back("/c");
-        launch.arguments.push_back(
-                toUtf8(tempFolder + u"\\" + fromUtf8(batchFile.substr(batchFile.rfind('/') + 1))));
+    const std::string launcher = findLauncher();
+    if (launcher.empty() || ::access(launcher.c_str(), R_OK) != 0) {
+        outcome.error = u"The program starter " + quoted(fromUtf8(launcher)) +
+                        u" is missing; install Nimbra Cleaner again.";
+        return outcome;
     }
 
+    // The command line goes to the starter in a file of UTF-16 units, so that nothing on the way
+    // (wine's argument quoting, a code page) can change it.
+    const std::u16string tempFolder = m_shellFolders.windowsDirectory() + u"\\temp";
+    RequestFolder request;
+    std::string made = m_fileSystem.hostPath(tempFolder) + "/nimbra-launch-XXXXXX";
+    if (!::mkdtemp(made.data())) {
+        outcome.error = u"The command line could not be handed to Wine: no folder could be made "
+                        u"in " +
+                        quoted(tempFolder) + u" (" + fromUtf8(std::strerror(errno)) + u").";
+        return outcome;
+    }
+    request.hostPath = made;
+    const std::u16string requestFolder =
+            tempFolder + u"\\" + fromUtf8(made.substr(made.rfind('/') + 1));
+    std::string requestBytes;
+    appendUtf16(requestBytes, wait ? u"wait" : u"detach");
+    appendUtf16(requestBytes, std::u16string(1, u'\0') + command->program + u'\0' + folder + u'\0');
+    appendUtf16(requestBytes, commandLine);
+    if (!writeWhole(request.hostPath + "/request", requestBytes)) {
+        outcome.error = u"The command line could not be handed to Wine: " +
+                        fromUtf8(std::strerror(errno)) + u" in " + quoted(tempFolder) + u".";
+        return outcome;
+    }
+
+    launch.arguments = {"wine", launcher, toUtf8(requestFolder)};
     bool debugSet = false;
     for (char **variable = environ; *variable; ++variable) {
         const std::string_view text = *variable;
@@ -267,60 +387,50 @@ ProgramRun PrefixPrograms::start(std::u16string_view commandLine, std::u16string
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(errorPipe[0]);
-        if (wait)
-            execute(launch, errorPipe[1]);
-        // Detached: a new session, and a grandchild that init adopts, so that nothing waits
-        // for the program here. With a batch file a small keeper removes it when wine ends.
-        ::setsid();
-        const pid_t keeper = ::fork();
-        if (keeper != 0)
-            ::_exit(keeper > 0 ? 0 : 1);
-        if (launch.batchFile.empty())
-            execute(launch, errorPipe[1]);
-        const pid_t wine = ::fork();
-        if (wine == 0)
-            execute(launch, errorPipe[1]);
-        ::close(errorPipe[1]);
-        int status = 0;
-        if (wine > 0)
-            waitFor(wine, status);
-        ::unlink(launch.batchFile.c_str());
-        ::_exit(0);
+        execute(launch, errorPipe[1]);
     }
     ::close(errorPipe[1]);
     if (child < 0) {
         ::close(errorPipe[0]);
-        if (!launch.batchFile.empty())
-            ::unlink(launch.batchFile.c_str());
         outcome.error = u"Wine could not be started: " + fromUtf8(std::strerror(errno)) + u".";
         return outcome;
     }
-    int status = 0;
-    if (!wait)
-        waitFor(child, status);
     const int launchError = readLaunchError(errorPipe[0]);
     ::close(errorPipe[0]);
-    if (wait)
-        waitFor(child, status);
-    if (wait && !launch.batchFile.empty())
-        ::unlink(launch.batchFile.c_str());
+    int status = 0;
+    waitFor(child, status);
     if (launchError != 0) {
         outcome.error = u"Wine (" + fromUtf8(launch.wine) + u") could not be started: " +
                         fromUtf8(std::strerror(launchError)) + u".";
         return outcome;
     }
-    if (!wait && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-        outcome.error = u"Wine could not be started in the background.";
+
+    const std::optional<std::string> result = readBounded(request.hostPath + "/result", 64);
+    if (!result) {
+        outcome.error = u"The program " + quoted(command->program) + u" was not started: " +
+                        (WIFEXITED(status) ? u"the program starter ended with status " +
+                                                     fromUtf8(std::to_string(WEXITSTATUS(status))) +
+                                                     u" without a result"
+                                           : u"Wine was ended by a signal") +
+                        u".";
+        return outcome;
+    }
+    unsigned long code = 0;
+    char step[40] = {};
+    if (std::sscanf(result->c_str(), "failed %lu %39s", &code, step) == 2) {
+        outcome.error = u"Windows did not start the program " + quoted(command->program) + u": " +
+                        windowsErrorText(code) + u".";
+        return outcome;
+    }
+    if (wait ? std::sscanf(result->c_str(), "started %lu", &code) != 1
+             : !result->starts_with("started")) {
+        outcome.error = u"The program starter gave an answer that is not understood: " +
+                        quoted(fromUtf8(*result)) + u".";
         return outcome;
     }
     outcome.started = true;
-    if (wait) {
-        if (WIFEXITED(status))
-            outcome.exitCode = WEXITSTATUS(status);
-        else
-            outcome.error = u"The program " + quoted(command->program) +
-                            u" did not end normally (Wine was ended by a signal).";
-    }
+    if (wait)
+        outcome.exitCode = int(std::uint32_t(code));
     return outcome;
 }
 

@@ -12,8 +12,9 @@
 namespace platform {
 
 // Starts the Windows programs of a Wine prefix with the host's "wine", WINEPREFIX naming the
-// prefix. The command line reaches the program unchanged: through wine's own arguments when its
-// quoting gives the line back, otherwise through a one-line batch file run by cmd.
+// prefix. The command line reaches the program unchanged: the program starter nimbra-launch.exe,
+// installed beside the running program, reads it from a file as UTF-16 and hands it to
+// CreateProcessW, in a job whose end it waits for when asked to wait.
 class PrefixPrograms final : public Programs
 {
 public:

@@ -113,22 +113,4 @@ std::vector<ProgramCandidate> programCandidates(std::u16string_view commandLine)
     return candidates;
 }
 
-std::u16string batchLine(std::u16string_view commandLine)
-{
-    std::u16string line;
-    bool quoted = false;
-    for (const char16_t unit : commandLine) {
-        if (unit == u'"')
-            quoted = !quoted;
-        if (unit == u'%') {
-            line += u"%%";
-            continue;
-        }
-        if (!quoted && std::u16string_view(u"&|<>^").find(unit) != std::u16string_view::npos)
-            line += u'^';
-        line += unit;
-    }
-    return line;
-}
-
 } // namespace platform

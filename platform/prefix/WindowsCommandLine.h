@@ -25,8 +25,4 @@ struct ProgramCandidate
 };
 std::vector<ProgramCandidate> programCandidates(std::u16string_view commandLine);
 
-// A command line written as one line of a batch file run by cmd: every "%" doubled, and outside
-// quotes "&", "|", "<", ">" and "^" escaped with "^".
-std::u16string batchLine(std::u16string_view commandLine);
-
 } // namespace platform

@@ -88,7 +88,39 @@ StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const 
     return outcome(Status::Done);
 }
 
+bool isDriveLetter(QChar character)
+{
+    return (character >= QLatin1Char('a') && character <= QLatin1Char('z')) ||
+           (character >= QLatin1Char('A') && character <= QLatin1Char('Z'));
+}
+
 } // namespace
+
+QString StartupCatalogue::programPathProblem(const QString &path)
+{
+    const QString program = reference_checks::unquotePath(path.trimmed());
+    if (program.isEmpty())
+        return QStringLiteral("no program was given");
+    // A quote inside would end the quoted program early and make the rest arguments.
+    for (const QChar character : program) {
+        if (QStringView(u"\"*?<>|").contains(character) || character.unicode() < 0x20)
+            return QStringLiteral("the program path must not hold \" * ? < > | or control "
+                                  "characters: %1")
+                    .arg(path);
+    }
+    const bool onDrive = program.size() >= 3 && isDriveLetter(program.at(0)) &&
+                         program.at(1) == QLatin1Char(':') &&
+                         (program.at(2) == QLatin1Char('\\') || program.at(2) == QLatin1Char('/'));
+    const bool onShare = program.startsWith(QLatin1StringView("\\\\"));
+    // "%ProgramFiles%\..." names a full path once Windows has expanded it.
+    const bool fromVariable =
+            program.startsWith(QLatin1Char('%')) && program.indexOf(QLatin1Char('%'), 1) > 1;
+    if (!onDrive && !onShare && !fromVariable)
+        return QStringLiteral("the program must be a full Windows path such as "
+                              "C:\\Folder\\Program.exe, not %1")
+                .arg(path);
+    return {};
+}
 
 QStringList StartupCatalogue::runKeySections()
 {
@@ -214,8 +246,8 @@ StartupOutcome StartupCatalogue::add(const QString &section, const QString &name
     if (found->kind != Kind::RunKey)
         return outcome(Status::Failed,
                        QStringLiteral("new entries go into run keys, not into Startup folders"));
-    if (path.isEmpty())
-        return outcome(Status::Failed, QStringLiteral("no program was given"));
+    if (const QString problem = programPathProblem(path); !problem.isEmpty())
+        return outcome(Status::Failed, problem);
     return writeRunValue(found->text, name, commandText(path, args), Existing::Keep);
 }
 
@@ -228,8 +260,8 @@ StartupOutcome StartupCatalogue::edit(const QString &section, const QString &nam
     const StartupEntry *entry = findEntry(*found, name);
     if (!entry)
         return outcome(Status::NoSuchEntry, name);
-    if (path.isEmpty())
-        return outcome(Status::Failed, QStringLiteral("no program was given"));
+    if (const QString problem = programPathProblem(path); !problem.isEmpty())
+        return outcome(Status::Failed, problem);
     if (found->kind == Kind::RunKey)
         return writeRunValue(found->text, entry->name, commandText(path, args), Existing::Replace);
 
@@ -282,11 +314,33 @@ StartupOutcome StartupCatalogue::run(const QString &path, const QString &args)
 {
     if (path.isEmpty())
         return outcome(Status::NotStarted, QStringLiteral("no program was given"));
+    return startDetached(commandText(path, args));
+}
+
+StartupOutcome StartupCatalogue::runEntry(const QString &section, const QString &name)
+{
+    const std::optional<StartupSection> found = findSection(section);
+    if (!found)
+        return outcome(Status::UnknownSection, section);
+    const StartupEntry *entry = findEntry(*found, name);
+    if (!entry)
+        return outcome(Status::NoSuchEntry, name);
+    if (found->kind == Kind::Folder)
+        return run(entry->path, entry->args);
+    // The value as it is stored, so that the program gets exactly what Windows would give it.
+    const QVariant value = reference_checks::RegistryKey(found->text).value(entry->name);
+    if (value.typeId() != QMetaType::QString)
+        return outcome(Status::NoSuchEntry, name);
+    return startDetached(value.toString());
+}
+
+StartupOutcome StartupCatalogue::startDetached(const QString &commandLine)
+{
     if (!platform::Machine::hasCurrent())
         return outcome(Status::NotStarted, QStringLiteral("no Wine prefix is open"));
     // The program takes its arguments apart from the command line itself, as on Windows.
     const platform::ProgramRun started =
-            platform::Machine::current().programs().startDetached(toU16(commandText(path, args)));
+            platform::Machine::current().programs().startDetached(toU16(commandLine));
     if (!started.started)
         return outcome(Status::NotStarted, QString::fromStdU16String(started.error));
     return outcome(Status::Done);

@@ -83,7 +83,12 @@ public:
     // are empty).
     static QString commandText(const QString &path, const QString &args);
 
-    // Stores a new run-key value, replacing one of the same name. The key must already exist.
+    // Why a program path cannot be stored; empty when it can. It must be a full Windows path (from
+    // a drive letter, a share or an environment variable), quoted or not, without '"', '*', '?',
+    // '<', '>', '|' or control characters: a quote inside would make part of it arguments.
+    static QString programPathProblem(const QString &path);
+
+    // Stores a new run-key value. The key must already exist and hold no value of that name.
     static StartupOutcome add(const QString &section, const QString &name, const QString &path,
                               const QString &args);
 
@@ -98,4 +103,11 @@ public:
 
     // Starts a program with its argument text, detached, as Windows starts the command line.
     static StartupOutcome run(const QString &path, const QString &args);
+
+    // Starts a listed entry, detached: a run-key value's command line exactly as it is stored, a
+    // link's target with its arguments.
+    static StartupOutcome runEntry(const QString &section, const QString &name);
+
+private:
+    static StartupOutcome startDetached(const QString &commandLine);
 };

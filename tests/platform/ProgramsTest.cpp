@@ -1,5 +1,7 @@
 #include "WindowsCommandLine.h"
 
+#include "FakeWine.h"
+#include "HostFiles.h"
 #include "TestPrefix.h"
 
 #include <platform/Machine.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <ostream>
 #include <thread>
@@ -87,12 +90,6 @@ TEST(CommandLineTest, ProgramCandidatesFollowCreateProcess)
     EXPECT_TRUE(programCandidates(u"  ").empty());
 }
 
-TEST(CommandLineTest, BatchLinesKeepPercentAndOperatorsLiteral)
-{
-    EXPECT_EQ(batchLine(u"\"C:\\a b\\u.exe\" 50% %PATH% a&b \"c&d|e\" x>y ^"),
-              u"\"C:\\a b\\u.exe\" 50%% %%PATH%% a^&b \"c&d|e\" x^>y ^^");
-}
-
 class ProgramsTest : public testing::Test
 {
 protected:
@@ -142,6 +139,11 @@ TEST_F(ProgramsTest, NothingStartsWithoutAProgramInThePrefixOrWithoutWine)
     EXPECT_EQ(error(u"C:\\nothere.exe /S"),
               "The program of the command line \"C:\\nothere.exe /S\" was not found.");
     EXPECT_EQ(error(u"tool.exe", u"C:\\no folder"), "The folder \"C:\\no folder\" does not exist.");
+    EXPECT_EQ(error(std::u16string(u"tool.exe a\0b", 12)),
+              "The command line holds a NUL character, which no program can be given.");
+    // CreateProcess takes 32,767 characters with the terminating NUL.
+    EXPECT_EQ(error(u"tool.exe " + std::u16string(32767 - 9, u'x')),
+              "The command line is 32767 characters long; Windows gives a program at most 32766.");
     EXPECT_EQ(toUtf8(programs().startDetached(u"missing").error),
               "The program of the command line \"missing\" was not found.");
 
@@ -161,7 +163,7 @@ TEST_F(ProgramsTest, NothingStartsWithoutAProgramInThePrefixOrWithoutWine)
     EXPECT_EQ(noWine, "Wine is not installed: no program \"wine\" was found on the PATH.");
 }
 
-// A stand-in for wine on the PATH writes down what it was given and exits with 42.
+// A stand-in for wine on the PATH plays the program starter and writes down its request.
 class FakeWineTest : public ProgramsTest
 {
 protected:
@@ -170,75 +172,81 @@ protected:
         ProgramsTest::SetUp();
         m_bin = m_prefix.path() + "-bin";
         std::filesystem::create_directory(m_bin);
-        std::ofstream(m_bin + "/wine")
-                << "#!/bin/sh\n"
-                   "{ printf 'prefix=%s\\nfolder=%s\\n' \"$WINEPREFIX\" \"$(pwd)\"\n"
-                   "  for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
-                   "  for b in \"$FAKE_BATCHES\"/nimbra-start-*.bat; do [ "
-                   "-f \"$b\" ] && cat \"$b\"; done\n"
-                   "} > \"$FAKE_OUTPUT\"\nexit 42\n";
-        std::filesystem::permissions(m_bin + "/wine", std::filesystem::perms::owner_all);
+        writeFakeWine(m_bin);
         const char *path = std::getenv("PATH");
         m_savedPath = path ? path : "";
         ::setenv("PATH", (m_bin + ":" + m_savedPath).c_str(), 1);
-        ::setenv("FAKE_OUTPUT", (m_bin + "/output.txt").c_str(), 1);
-        ::setenv("FAKE_BATCHES", m_prefix.hostPath("windows/temp").c_str(), 1);
     }
 
     void TearDown() override
     {
         ::setenv("PATH", m_savedPath.c_str(), 1);
-        ::unsetenv("FAKE_OUTPUT");
-        ::unsetenv("FAKE_BATCHES");
         std::filesystem::remove_all(m_bin);
     }
 
-    std::string output() const
-    {
-        std::ifstream in(m_bin + "/output.txt", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string request() const { return readHostFile(m_bin + "/request.txt"); }
+    void release() const { writeHostFile(m_bin + "/release", ""); }
 
     std::string m_bin;
     std::string m_savedPath;
 };
 
-TEST_F(FakeWineTest, ArgumentsWineQuotesBackGoToWineDirectly)
+TEST_F(FakeWineTest, TheStarterGetsTheCommandLineUnchangedAndItsFolderGoesAfterwards)
 {
-    const ProgramRun run =
-            programs().run(u"C:\\Program Files\\X\\u.exe /S \"/D=C:\\a b\" \"\"", u"C:\\windows");
+    release();
+    writeHostFile(m_bin + "/exitcode", "3221225477");
+    const std::u16string line = u"C:\\Program Files\\X\\u.exe /S \"/D=C:\\a b\" \"\" 50% "
+                                u"a&b\nmkdir Z:\\tmp\\y M\u00fcller";
+    const ProgramRun run = programs().run(line, u"C:\\windows");
     EXPECT_TRUE(run.started) << toUtf8(run.error);
-    EXPECT_EQ(run.exitCode, 42);
-    EXPECT_EQ(output(), "prefix=" + m_prefix.path() + "\nfolder=" + m_prefix.hostPath("windows") +
-                                "\narg=C:\\Program Files\\X\\u.exe\narg=/S\narg=/D=C:\\a "
-                                "b\narg=\n");
-}
-
-TEST_F(FakeWineTest, OtherArgumentsGoThroughABatchFileThatIsRemovedAfterwards)
-{
-    const ProgramRun run = programs().run(u"\"C:\\Program Files\\X\\u.exe\" /X=\"q r\" 50% a&b");
-    EXPECT_TRUE(run.started) << toUtf8(run.error);
-    EXPECT_EQ(run.exitCode, 42);
-    const std::string text = output();
-    EXPECT_NE(text.find("folder=" + m_prefix.hostPath("Program Files/X") + "\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("arg=cmd\narg=/c\narg=C:\\windows\\temp\\nimbra-start-"), std::string::npos)
-            << text;
-    EXPECT_NE(text.find("@\"C:\\Program Files\\X\\u.exe\" /X=\"q r\" 50%% a^&b\r\n"
-                        "@exit /b %errorlevel%\r\n"),
-              std::string::npos)
-            << text;
+    EXPECT_EQ(run.error, u"");
+    // The whole exit code, not its low byte as wine's own status gives it.
+    EXPECT_EQ(run.exitCode, int(0xC0000005u));
+    EXPECT_EQ(request(), "wait\nC:\\Program Files\\X\\u.exe\nC:\\windows\n" + toUtf8(line));
     EXPECT_TRUE(std::filesystem::is_empty(m_prefix.hostPath("windows/temp")));
+
+    // Without a folder, the program's own folder is its current one.
+    writeHostFile(m_bin + "/exitcode", "3");
+    EXPECT_EQ(programs().run(u"\"C:\\Program Files\\X\\u.exe\"").exitCode, 3);
+    EXPECT_EQ(request(), "wait\nC:\\Program Files\\X\\u.exe\nC:\\Program Files\\X\n"
+                         "\"C:\\Program Files\\X\\u.exe\"");
 }
 
-TEST_F(FakeWineTest, DetachedStartReturnsAtOnce)
+TEST_F(FakeWineTest, AWaitedStartReturnsWhenTheStarterDoes)
 {
-    const ProgramRun run = programs().startDetached(u"tool.exe -x");
-    EXPECT_TRUE(run.started) << toUtf8(run.error);
-    EXPECT_EQ(run.exitCode, -1);
-    for (int tries = 0; tries < 100 && output().find("arg=-x") == std::string::npos; ++tries)
+    std::future<ProgramRun> run =
+            std::async(std::launch::async, [&] { return programs().run(u"tool.exe -x"); });
+    for (int tries = 0; tries < 600 && request().empty(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_NE(output().find("arg=C:\\windows\\system32\\tool.exe\narg=-x\n"), std::string::npos);
+    EXPECT_EQ(request(),
+              "wait\nC:\\windows\\system32\\tool.exe\nC:\\windows\\system32\ntool.exe -x");
+    EXPECT_EQ(run.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    release();
+    EXPECT_EQ(run.get().exitCode, 42);
+}
+
+TEST_F(FakeWineTest, ADetachedStartDoesNotWait)
+{
+    std::future<ProgramRun> run = std::async(
+            std::launch::async, [&] { return programs().startDetached(u"tool.exe -x"); });
+    const bool returned = run.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    release();
+    ASSERT_TRUE(returned);
+    const ProgramRun result = run.get();
+    EXPECT_TRUE(result.started) << toUtf8(result.error);
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_EQ(request(),
+              "detach\nC:\\windows\\system32\\tool.exe\nC:\\windows\\system32\ntool.exe -x");
+}
+
+TEST_F(FakeWineTest, AStarterWithoutAnAnswerIsAFailure)
+{
+    writeHostFile(m_bin + "/wine", "#!/bin/sh\nexit 53\n");
+    const ProgramRun run = programs().run(u"tool.exe");
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(toUtf8(run.error), "The program \"C:\\windows\\system32\\tool.exe\" was not started: "
+                                 "the program starter ended with status 53 without a result.");
+    EXPECT_TRUE(std::filesystem::is_empty(m_prefix.hostPath("windows/temp")));
 }
 
 } // namespace

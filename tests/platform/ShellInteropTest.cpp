@@ -1,7 +1,7 @@
 // Shell links, path names, the search order and program starting against Wine itself, in a copy
 // of the test run's wineboot prefix: ShellTool.exe calls Wine's IShellLinkW, GetLongPathNameW,
 // GetShortPathNameW and SearchPathW; RecordCommandLine.exe writes down the command line that a
-// program started through Programs receives.
+// program started through Programs receives; WaitForRelease.exe runs until the test lets it go.
 
 #include "WinePrefixCopy.h"
 #include <CommandLineRecord.h>
@@ -21,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -55,7 +56,9 @@ protected:
             return;
         s_copied = s_prefix->copyIn(programs + "/ShellTool.exe", "tools/ShellTool.exe") &&
                    s_prefix->copyIn(programs + "/RecordCommandLine.exe",
-                                    "Program Files/Probe Dir/record.exe");
+                                    "Program Files/Probe Dir/record.exe") &&
+                   s_prefix->copyIn(programs + "/WaitForRelease.exe",
+                                    "Program Files/Probe Dir/waiter.exe");
         std::string error;
         s_machine = openPrefixMachine(s_prefix->path(), &error).release();
     }
@@ -200,25 +203,21 @@ TEST_F(ShellInterop, ShortAndLongPathNamesMatchWines)
 
 struct StartCase
 {
-    const char16_t *commandLine;
-    const char16_t *received; // what the program sees
-    int exitCode;             // the number of arguments it saw
+    const char *name;
+    std::u16string commandLine; // received unchanged by the program
+    int exitCode;               // the number of arguments it saw
 };
-
-// A row's text as a test name: letters, digits and dots kept, anything else "_".
-std::string listingName(std::u16string_view text)
-{
-    std::string name;
-    for (const char16_t unit : text)
-        name += (unit < 0x80 && (std::isalnum(int(unit)) || unit == u'.')) ? char(unit) : '_';
-    return name.empty() ? std::string("empty") : name;
-}
 
 // Names the row in test listings.
 void PrintTo(const StartCase &row, std::ostream *out)
 {
-    *out << listingName(row.commandLine);
+    *out << row.name;
 }
+
+const std::u16string recorder = u"\"C:\\Program Files\\Probe Dir\\record.exe\"";
+
+// A folder outside the prefix that a second command of a line would make.
+const std::string sentinel = "/tmp/nimbra-shell-interop-sentinel";
 
 class ProgramStart : public ShellInterop, public testing::WithParamInterface<StartCase>
 {};
@@ -226,22 +225,29 @@ class ProgramStart : public ShellInterop, public testing::WithParamInterface<Sta
 INSTANTIATE_TEST_SUITE_P(
         CommandLines, ProgramStart,
         testing::Values(
-                // A quoted program path, arguments that wine's quoting gives back.
-                StartCase{u"\"C:\\Program Files\\Probe Dir\\record.exe\" /S",
-                          u"\"C:\\Program Files\\Probe Dir\\record.exe\" /S", 1},
-                // An unquoted program path with blanks: found by trying the blanks, then quoted.
-                StartCase{u"C:\\Program Files\\Probe Dir\\record.exe /S \"/D=C:\\a b\"",
-                          u"\"C:\\Program Files\\Probe Dir\\record.exe\" /S \"/D=C:\\a b\"", 2},
-                // Arguments wine would quote differently go through cmd unchanged, "%" too.
-                StartCase{u"\"C:\\Program Files\\Probe Dir\\record.exe\" /S /X=\"q r\" "
-                          u"/D=C:\\a b 50% %PATH% a&b",
-                          u"\"C:\\Program Files\\Probe Dir\\record.exe\" /S /X=\"q r\" "
-                          u"/D=C:\\a b 50% %PATH% a&b",
-                          7},
-                StartCase{u"\"c:\\program files\\probe dir\\RECORD\"",
-                          u"\"C:\\program files\\probe dir\\RECORD.exe\"", 0}));
+                StartCase{"plain", recorder + u" /S", 1},
+                // Found by trying the blanks, and still given the line as it stands.
+                StartCase{"unquoted_program",
+                          u"C:\\Program Files\\Probe Dir\\record.exe /S \"/D=C:\\a b\"", 4},
+                StartCase{"lower_case_without_extension",
+                          u"\"c:\\program files\\probe dir\\RECORD\"", 0},
+                // A line break ends nothing: the rest is an argument, never a second command.
+                StartCase{"line_break",
+                          recorder + u" a  b\nmkdir Z:" + fromUtf8(sentinel) + u"\r\nexit 3", 4},
+                StartCase{"quotes", recorder + u" /X=\"q r\" \"c\\\"d\" \\\\\"e f\"", 3},
+                StartCase{"cmd_operators", recorder + u" ^ & | < > % 50% %PATH% ^%PATH^% a&&b", 10},
+                StartCase{"non_ascii",
+                          recorder + u" /D=\"C:\\Programme\\M\u00fcller\" \u6f22\u5b57 \U0001f600",
+                          3},
+                StartCase{"empty_arguments", recorder + u" \"\" \"\"  \"\"", 3},
+                StartCase{
+                        "longest",
+                        recorder + u" " +
+                                std::u16string(Programs::maximumCommandLength - recorder.size() - 1,
+                                               u'x'),
+                        1}));
 
-TEST_P(ProgramStart, ProgramReceivesTheCommandLine)
+TEST_P(ProgramStart, ProgramReceivesTheCommandLineUnchanged)
 {
     const std::string folder = s_prefix->driveC() + "/Program Files/Probe Dir";
     takeRecord(folder, "record.txt");
@@ -249,28 +255,79 @@ TEST_P(ProgramStart, ProgramReceivesTheCommandLine)
     EXPECT_TRUE(run.started) << toUtf8(run.error);
     EXPECT_EQ(run.error, u"");
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
-    EXPECT_EQ(takeRecord(folder, "record.txt"), toUtf8(GetParam().received));
-    // No batch file stays behind.
+    EXPECT_EQ(takeRecord(folder, "record.txt"), toUtf8(GetParam().commandLine));
+    EXPECT_FALSE(fs::exists(sentinel));
+    // No request folder stays behind.
     for (const auto &entry : fs::directory_iterator(s_prefix->driveC() + "/windows/temp"))
-        EXPECT_FALSE(entry.path().filename().string().starts_with("nimbra-start-"));
+        EXPECT_FALSE(entry.path().filename().string().starts_with("nimbra-launch-"));
 }
 
-TEST_F(ShellInterop, DetachedProgramRunsOnAfterTheCallReturns)
+TEST_F(ShellInterop, ALongerLineIsRefusedBeforeAnythingStarts)
 {
-    const std::string folder = s_prefix->driveC() + "/Program Files/Probe Dir";
-    takeRecord(folder, "record.txt");
-    const ProgramRun run = machine().programs().startDetached(
-            u"\"C:\\Program Files\\Probe Dir\\record.exe\" /X=\"q r\" detached");
-    ASSERT_TRUE(run.started) << toUtf8(run.error);
-    EXPECT_EQ(run.exitCode, -1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    std::string record;
-    while (record.empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        record = takeRecord(folder, "record.txt");
+    const std::u16string line =
+            recorder + u" " +
+            std::u16string(Programs::maximumCommandLength - recorder.size(), u'x');
+    const ProgramRun run = machine().programs().run(line);
+    EXPECT_FALSE(run.started);
+    EXPECT_NE(toUtf8(run.error).find("at most 32766"), std::string::npos) << toUtf8(run.error);
+}
+
+// WaitForRelease.exe beside the test's other programs, and the files it leaves.
+class Waiter
+{
+public:
+    explicit Waiter(const std::string &folder)
+        : m_folder(folder)
+    {
+        for (const char *suffix : {".started", ".release", ".done"})
+            fs::remove(m_folder + "/waiter" + suffix);
     }
-    EXPECT_EQ(record, "\"C:\\Program Files\\Probe Dir\\record.exe\" /X=\"q r\" detached");
+    ~Waiter() { release(); }
+
+    bool has(const char *suffix) const { return fs::exists(m_folder + "/waiter" + suffix); }
+    bool awaits(const char *suffix) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!has(suffix) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return has(suffix);
+    }
+    void release() const { std::ofstream(m_folder + "/waiter.release") << ""; }
+
+private:
+    std::string m_folder;
+};
+
+TEST_F(ShellInterop, ADetachedStartReturnsWhileTheProgramRuns)
+{
+    const Waiter waiter(s_prefix->driveC() + "/Program Files/Probe Dir");
+    std::future<ProgramRun> run = std::async(std::launch::async, [&] {
+        return machine().programs().startDetached(u"\"C:\\Program Files\\Probe Dir\\waiter.exe\"");
+    });
+    const bool returned = run.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    waiter.release();
+    ASSERT_TRUE(returned) << "the detached start waited for the program";
+    const ProgramRun result = run.get();
+    EXPECT_TRUE(result.started) << toUtf8(result.error);
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_TRUE(waiter.awaits(".done"));
     s_prefix->waitForServer();
+}
+
+TEST_F(ShellInterop, AWaitedStartLastsUntilTheRestartedCopyHasEnded)
+{
+    const Waiter waiter(s_prefix->driveC() + "/Program Files/Probe Dir");
+    std::future<ProgramRun> run = std::async(std::launch::async, [&] {
+        return machine().programs().run(u"\"C:\\Program Files\\Probe Dir\\waiter.exe\" /restart");
+    });
+    // The first process has ended by the time its copy runs; the start still waits for the copy.
+    ASSERT_TRUE(waiter.awaits(".started"));
+    EXPECT_EQ(run.wait_for(std::chrono::seconds(3)), std::future_status::timeout);
+    waiter.release();
+    const ProgramRun result = run.get();
+    EXPECT_TRUE(waiter.has(".done"));
+    EXPECT_TRUE(result.started) << toUtf8(result.error);
+    EXPECT_EQ(result.exitCode, 5);
 }
 
 } // namespace

@@ -195,6 +195,34 @@ TEST_F(InstalledProgramTest, LaunchesAsWindowsWould)
     }
 }
 
+// The entry of a product says "/I{code}", which repairs it; Windows removes a product by its code.
+TEST_F(InstalledProgramTest, AWindowsInstallerProductIsRemovedByItsCode)
+{
+    const QString code = "{11111111-2222-3333-4444-55555555555A}";
+    struct Case
+    {
+        QString keyName;
+        int windowsInstaller;
+        QString commandLine;
+    };
+    const Case cases[] = {
+            {code, 1, "\"C:\\windows\\system32\\msiexec.exe\" /x " + code},
+            // Without the flag, or under a key that is no product code, the command is used.
+            {code, 0, "MsiExec.exe /I" + code},
+            {"Product", 1, "\"C:\\windows\\system32\\msiexec.exe\" /I" + code},
+            {"{1111-2222}", 1, "\"C:\\windows\\system32\\msiexec.exe\" /I" + code},
+    };
+    for (const Case &test : cases) {
+        reference_checks::InstalledProgram program(machineEntries + test.keyName);
+        program.uninstallString = "MsiExec.exe /I" + code;
+        program.windowsInstaller = test.windowsInstaller;
+        reference_checks::UninstallLaunch launch;
+        ASSERT_TRUE(program.uninstallLaunch(launch)) << test.keyName.toStdString();
+        EXPECT_EQ(launch.commandLine.toLower(), test.commandLine.toLower())
+                << test.keyName.toStdString();
+    }
+}
+
 TEST_F(InstalledProgramTest, ClassKeysAreFoundInAnyOfTheThreeViews)
 {
     EXPECT_TRUE(reference_checks::clsidKeyExists("{11111111-0000-0000-0000-000000000001}"));

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <string>
 
 // Readable table rows in test names and failure messages.
 QT_BEGIN_NAMESPACE
@@ -151,6 +152,12 @@ void PrintTo(const SplitCase &test, std::ostream *out)
 class CommandTargetTest : public PathChecksTest, public testing::WithParamInterface<SplitCase>
 {};
 
+// Texts longer than the checks' 1,024-unit buffer: long arguments after a present program, and a
+// program part too long to test, which is unknown and so never missing.
+const std::string longArguments = "/" + std::string(1100, 'a');
+const std::string withLongArguments = "\"C:\\Program Files\\App Dir\\app.exe\" " + longArguments;
+const std::string longProgram = "c:\\" + std::string(1100, 'p') + ".exe";
+
 TEST_P(CommandTargetTest, SplitsAtTheFirstBlankOutsideQuotes)
 {
     const SplitCase &test = GetParam();
@@ -165,24 +172,27 @@ TEST_P(CommandTargetTest, SplitsAtTheFirstBlankOutsideQuotes)
 
 INSTANTIATE_TEST_SUITE_P(
         Commands, CommandTargetTest,
-        testing::Values(SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
-                                  reference_checks::ResultCase::Lower, true,
-                                  "\"c:\\program files\\app dir\\app.exe\"", "/s"},
-                        SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
-                                  reference_checks::ResultCase::AsWritten, true,
-                                  "\"C:\\Program Files\\App Dir\\app.exe\"", "/S"},
-                        SplitCase{"C:\\Program Files\\App Dir\\app.exe /S",
-                                  reference_checks::ResultCase::Lower, false, "c:\\program",
-                                  "files\\app dir\\app.exe /s"},
-                        SplitCase{"  C:\\Windows\\Notepad.exe  ",
-                                  reference_checks::ResultCase::AsWritten, true,
-                                  "C:\\Windows\\Notepad.exe", ""},
-                        SplitCase{"notepad.exe  %1", reference_checks::ResultCase::Lower, true,
-                                  "notepad.exe", " %1"},
-                        SplitCase{"c:\\windows\\missing.exe -x",
-                                  reference_checks::ResultCase::Lower, false,
-                                  "c:\\windows\\missing.exe", "-x"},
-                        SplitCase{"   ", reference_checks::ResultCase::Lower, false, "", ""}));
+        testing::Values(
+                SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
+                          reference_checks::ResultCase::Lower, true,
+                          "\"c:\\program files\\app dir\\app.exe\"", "/s"},
+                SplitCase{"\"C:\\Program Files\\App Dir\\app.exe\" /S",
+                          reference_checks::ResultCase::AsWritten, true,
+                          "\"C:\\Program Files\\App Dir\\app.exe\"", "/S"},
+                SplitCase{"C:\\Program Files\\App Dir\\app.exe /S",
+                          reference_checks::ResultCase::Lower, false, "c:\\program",
+                          "files\\app dir\\app.exe /s"},
+                SplitCase{"  C:\\Windows\\Notepad.exe  ", reference_checks::ResultCase::AsWritten,
+                          true, "C:\\Windows\\Notepad.exe", ""},
+                SplitCase{"notepad.exe  %1", reference_checks::ResultCase::Lower, true,
+                          "notepad.exe", " %1"},
+                SplitCase{"c:\\windows\\missing.exe -x", reference_checks::ResultCase::Lower, false,
+                          "c:\\windows\\missing.exe", "-x"},
+                SplitCase{"   ", reference_checks::ResultCase::Lower, false, "", ""},
+                SplitCase{withLongArguments.c_str(), reference_checks::ResultCase::AsWritten, true,
+                          "\"C:\\Program Files\\App Dir\\app.exe\"", longArguments.c_str()},
+                SplitCase{longProgram.c_str(), reference_checks::ResultCase::Lower, true,
+                          longProgram.c_str(), ""}));
 
 class SplitCommandLineTest : public PathChecksTest, public testing::WithParamInterface<SplitCase>
 {};

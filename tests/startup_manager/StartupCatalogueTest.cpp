@@ -91,6 +91,21 @@ TEST_F(StartupCatalogueTest, listsRunValuesSplitInTheCaseTheRegistryHolds)
     EXPECT_EQ(run->entries, expected);
 }
 
+// Only the program is tested: arguments longer than a check's 1,024-unit buffer do not make a
+// present program missing.
+TEST_F(StartupCatalogueTest, aValueWithLongArgumentsIsListed)
+{
+    const std::string arguments = "/x" + std::string(1500, 'a');
+    m_prefix.writeUser(
+            runKeyBlock("Run", "\"Long\"=\"\\\"C:\\\\Tools\\\\Tool.EXE\\\" " + arguments + "\"\n"));
+    m_prefix.reopen();
+    const std::optional<StartupSection> run = section(userRun);
+    ASSERT_TRUE(run);
+    const QList<StartupEntry> expected{
+            {"Long", "\"C:\\Tools\\Tool.EXE\"", QString::fromStdString(arguments)}};
+    EXPECT_EQ(run->entries, expected);
+}
+
 TEST_F(StartupCatalogueTest, sectionsComeInOrderAndAKeyWithoutListedValuesHasNone)
 {
     m_prefix.writeMachine(runKeyBlock("Run", "\"A\"=\"C:\\\\Tools\\\\Tool.EXE\"\n") +
@@ -176,6 +191,42 @@ TEST_F(StartupCatalogueTest, changesAimedAtAMissingKeyOrUnknownSectionChangeNoth
               StartupOutcome::Status::NoSuchEntry);
     EXPECT_EQ(m_prefix.topFile("system.reg") + m_prefix.topFile("user.reg"), before);
     EXPECT_FALSE(m_prefix.prefix().exists(m_prefix.prefix().path() + "/system.reg.tmp"));
+}
+
+// A quote inside the program would end it early and smuggle in arguments; a relative path or a
+// wildcard names no program. Nothing is written for any of them, by add or by edit.
+TEST_F(StartupCatalogueTest, addAndEditRefuseProgramsThatAreNoFullPath)
+{
+    m_prefix.writeMachine(runKeyBlock("Run", "\"Tool\"=\"C:\\\\Tools\\\\Tool.EXE\"\n"));
+    m_prefix.reopen();
+    const std::string before = m_prefix.topFile("system.reg");
+    struct Case
+    {
+        const char *path;
+        const char *message;
+    };
+    const Case cases[] = {
+            {"C:\\Tools\\Tool.EXE\" /evil", "must not hold"},
+            {"\"C:\\Tools\\Tool.EXE\" /evil\"", "must not hold"},
+            {"C:\\Tools\\*.exe", "must not hold"},
+            {"C:\\Tools\\Tool.EXE\n/evil", "must not hold"},
+            {"Tools\\Tool.EXE", "full Windows path"},
+            {"..\\Tool.EXE", "full Windows path"},
+            {"C:Tool.EXE", "full Windows path"},
+    };
+    for (const Case &testCase : cases) {
+        for (const StartupOutcome &outcome :
+             {StartupCatalogue::add(machineRun, "New", testCase.path, ""),
+              StartupCatalogue::edit(machineRun, "Tool", testCase.path, "")}) {
+            EXPECT_EQ(outcome.status, StartupOutcome::Status::Failed) << testCase.path;
+            EXPECT_TRUE(outcome.detail.contains(testCase.message))
+                    << testCase.path << ": " << outcome.detail.toStdString();
+        }
+    }
+    EXPECT_EQ(m_prefix.topFile("system.reg"), before);
+    for (const char *path : {"C:\\Tools\\Other.exe", "\"C:\\Tools\\Other.exe\"",
+                             "\\\\server\\share\\x.exe", "%ProgramFiles%\\x.exe"})
+        EXPECT_EQ(StartupCatalogue::programPathProblem(path), QString()) << path;
 }
 
 // A value the list hides (its program is gone) is still the user's: a new entry of the same name

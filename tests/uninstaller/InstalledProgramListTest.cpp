@@ -4,6 +4,9 @@
 #include "TemporaryDataHome.h"
 #include "UninstallEntries.h"
 
+#include <FakeWine.h>
+#include <HostFiles.h>
+
 #include <reference_checks/RegistryKey.h>
 
 #include <QDir>
@@ -11,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -271,5 +277,51 @@ TEST_F(InstalledProgramListTest, AnUninstallerThatCannotStartIsReportedAndLeaves
     EXPECT_TRUE(outcome.backupFile.isEmpty());
     EXPECT_TRUE(keyExists(program->keyPath));
 }
+
+// The entry is read again once the uninstaller has ended: only an entry that is gone means the
+// program was uninstalled. A stand-in wine plays the program starter; while it waits, the entry
+// is removed (as a real uninstaller removes it) or left (as a cancelled one leaves it).
+class UninstallVerdict : public InstalledProgramListTest, public testing::WithParamInterface<bool>
+{};
+
+TEST_P(UninstallVerdict, TheEntryIsReadAgainAfterTheUninstallerHasEnded)
+{
+    const bool removedMeanwhile = GetParam();
+    m_prefix.writeFile("Program Files/Tool/uninst.exe");
+    install({{UninstallPlace::Machine,
+              "Tool",
+              {{"DisplayName", regString("Tool")},
+               {"UninstallString", regString("\"C:\\Program Files\\Tool\\uninst.exe\" /S")}}}});
+    const std::string bin = m_prefix.path() + "-bin";
+    QDir().mkpath(QString::fromStdString(bin));
+    writeFakeWine(bin);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+
+    reference_checks::InstalledProgram *program = nullptr;
+    ASSERT_EQ(m_list.find("Tool", program), InstalledProgramList::Match::Found);
+    std::future<ProgramActionOutcome> uninstall =
+            std::async(std::launch::async,
+                       [entry = *program] { return InstalledProgramList::uninstall(entry); });
+    while (!QFile::exists(QString::fromStdString(bin + "/request.txt")))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (removedMeanwhile) {
+        EXPECT_TRUE(InstalledProgramList::removeEntry(*program).done);
+    }
+    writeHostFile(bin + "/release", "");
+    const ProgramActionOutcome outcome = uninstall.get();
+    ::setenv("PATH", savedPath.c_str(), 1);
+    QDir(QString::fromStdString(bin)).removeRecursively();
+
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, 42);
+    EXPECT_EQ(outcome.done, removedMeanwhile);
+    EXPECT_EQ(outcome.stillInstalled, !removedMeanwhile);
+    EXPECT_EQ(outcome.failure, removedMeanwhile ? QString()
+                                                : QString("the uninstaller ended, but the program "
+                                                          "is still installed (exit code 42)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryRemovedOrLeft, UninstallVerdict, testing::Bool());
 
 } // namespace

@@ -2,6 +2,7 @@
 // live filter, sorting by a clicked header, the questions, Uninstall and Remove Entry on exactly
 // the selected entry, and translation.
 #include "UninstallWidgetPage.h"
+#include "FakeWine.h"
 #include "TemporaryDataHome.h"
 #include "UninstallEntries.h"
 
@@ -214,22 +215,14 @@ void UninstallWidgetPageTest::click(const UninstallWidgetPage &page, const char 
     QTest::mouseClick(pushButton, Qt::LeftButton);
 }
 
-// A folder holding a stand-in for the host's "wine": it writes its arguments, one a line, to
-// "arguments" beside itself and returns once a file "release" lies there.
+// A folder holding a stand-in for the host's "wine" (see writeFakeWine): it writes the request
+// of the program starter to "request.txt" beside itself and returns once a file "release" lies
+// there.
 QString UninstallWidgetPageTest::makeFakeWine() const
 {
     const QString folder = m_dataHome->filePath("bin");
     QDir().mkpath(folder);
-    QFile script(folder + "/wine");
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "printf '%s\\n' \"$@\" > '%1/arguments'\n"
-                                "while [ ! -e '%1/release' ]; do /bin/sleep 0.02; done\n")
-                         .arg(folder)
-                         .toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    writeFakeWine(folder.toStdString());
     return folder;
 }
 
@@ -483,7 +476,7 @@ void UninstallWidgetPageTest::thePageWaitsForTheUninstallerWithoutFreezing()
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(10);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(wineFolder + "/arguments"), runTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(wineFolder + "/request.txt"), runTimeoutMs);
     QTRY_VERIFY(ticks >= 3);
     QVERIFY(page->uninstallerRunning());
     QVERIFY(!page->isEnabled());
@@ -496,11 +489,15 @@ void UninstallWidgetPageTest::thePageWaitsForTheUninstallerWithoutFreezing()
     QTRY_VERIFY_WITH_TIMEOUT(!page->uninstallerRunning(), runTimeoutMs);
     QVERIFY(page->isEnabled());
     QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY2(m_person.reports.isEmpty(), qPrintable(m_person.reports.join('\n')));
-    QFile arguments(wineFolder + "/arguments");
-    QVERIFY(arguments.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(arguments.readAll()),
-             QString("C:\\Program Files\\Tool\\uninst.exe\n/S\n"));
+    // This stand-in left its entry in place, so the program counts as still installed.
+    QCOMPARE(m_person.reports.size(), 1);
+    QVERIFY2(m_person.reports[0].contains("the program is still installed (exit code 42)"),
+             qPrintable(m_person.reports[0]));
+    QFile request(wineFolder + "/request.txt");
+    QVERIFY(request.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(request.readAll()),
+             QString("wait\nC:\\Program Files\\Tool\\uninst.exe\nC:\\Program Files\\Tool\n"
+                     "\"C:\\Program Files\\Tool\\uninst.exe\" /S"));
     // The list is read again: this stand-in left its entry in place.
     QCOMPARE(column(*page, 0), QStringList({"Other", "Tool"}));
 }
@@ -537,7 +534,7 @@ void UninstallWidgetPageTest::anUninstallerThatCannotStartIsReported()
     QVERIFY(page->isEnabled());
     QCOMPARE(m_person.reports.size(), 1);
     QVERIFY2(m_person.reports[0].contains(reason), qPrintable(m_person.reports[0]));
-    QVERIFY(!QFile::exists(wineFolder + "/arguments"));
+    QVERIFY(!QFile::exists(wineFolder + "/request.txt"));
     QVERIFY(keyExists(entryKeyPath(entries[0])));
     QCOMPARE(column(*page, 0), QStringList({"Tool"}));
 }

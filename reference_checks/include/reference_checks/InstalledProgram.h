@@ -61,6 +61,10 @@ public:
     // case exactly).
     bool usesWindowsInstaller() const;
 
+    // True when "WindowsInstaller" is 1 and the key name is a product code ("{" + GUID + "}"):
+    // such a product is removed with "msiexec /x {code}", whatever its commands say.
+    bool isWindowsInstallerProduct() const;
+
     // True when either uninstall command is not empty.
     bool hasUninstallCommand() const;
 
@@ -69,10 +73,11 @@ public:
     // not be opened or stays. outcome, when given, gets the backup file and any reason.
     bool removeUninstallEntry(RegistryDeletionOutcome *outcome = nullptr) const;
 
-    // How runUninstaller() starts the uninstall command: uninstallString, else
-    // quietUninstallString. For Windows Installer entries the system folder's msiexec.exe with
-    // one argument, the command's text after its first blank; otherwise the command line split as
-    // Windows splits it. False when both commands are empty.
+    // How runUninstaller() starts the uninstall command: for a Windows Installer product the
+    // system folder's msiexec.exe with "/x" and the product code; otherwise uninstallString, else
+    // quietUninstallString: for other Windows Installer entries msiexec.exe with one argument, the
+    // command's text after its first blank, and for the rest the command line as it stands. False
+    // when there is nothing to run.
     bool uninstallLaunch(UninstallLaunch &launch) const;
 
     // Runs the uninstall command on the machine and waits until it ends (its exit code is not

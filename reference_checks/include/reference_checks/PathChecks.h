@@ -77,7 +77,8 @@ enum class ResultCase {
 // Splits a command line the shell's way (the program ends at the first blank outside double
 // quotes) and tests the program with fileRefExists. file is the program part with its quotes,
 // args the text after the blank that ends it; both are set whatever the result, and are empty
-// when the command line is.
+// when the command line is. The arguments may be of any length; a program part too long for
+// Windows' 1,024-unit buffer cannot be tested and counts as present, never as missing.
 bool commandTargetExists(const QString &cmd, QString &file, QString &args);
 bool commandTargetExists(const QString &cmd, QString &file, QString &args, ResultCase resultCase);
 
