@@ -80,13 +80,14 @@ QString generalHelp(const std::vector<std::unique_ptr<Command>> &commands)
     for (const auto &command : commands)
         text += QStringLiteral("  %1%2\n")
                         .arg(command->name().leftJustified(12), command->summary());
-    text += QStringLiteral("\nGlobal options:\n"
-                           "  --prefix DIR|ID  The Wine prefix: a folder or an id that `prefixes`\n"
-                           "                lists (default: WINEPREFIX, else ~/.wine).\n"
-                           "  --all-prefixes  Every found prefix that no Wine server runs for.\n"
-                           "  --json        Machine-readable output.\n"
-                           "  --help        Show help; after a command, that command's help.\n"
-                           "  --version     Show the version.\n");
+    text += QStringLiteral(
+            "\nGlobal options:\n"
+            "  --prefix DIR|ID  The Wine prefix: a folder, or an id that 'prefixes'\n"
+            "                   lists (default: WINEPREFIX, else ~/.wine).\n"
+            "  --all-prefixes   Each found prefix no Wine server runs for (disk).\n"
+            "  --json           Machine-readable output.\n"
+            "  --help           Show help; after a command, that command's help.\n"
+            "  --version        Show the version.\n");
     return text;
 }
 
