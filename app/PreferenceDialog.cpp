@@ -1,5 +1,6 @@
 #include "PreferenceDialog.h"
 
+#include "AllPrefixesDialog.h"
 #include "AppConstants.h"
 #include "Languages.h"
 #include "Skin.h"
@@ -17,9 +18,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStackedLayout>
 #include <QTimer>
@@ -28,6 +31,9 @@
 #include <QVBoxLayout>
 
 #include <platform/Machine.h>
+#include <platform/PrefixDiscovery.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,12 +149,35 @@ PreferenceDialog::PreferenceDialog(QWidget *parent)
     if (platform::Machine::hasCurrent()) {
         m_titleLabel->setToolTip(QString::fromStdString(platform::Machine::current().location()));
     }
+    m_prefixComboBox = new QComboBox(this);
+    m_prefixComboBox->setObjectName("prefixComboBox");
+    m_prefixComboBox->setMaximumWidth(260);
+    fillPrefixChooser({});
+    connect(m_prefixComboBox, &QComboBox::activated, this, &PreferenceDialog::prefixChosen);
+    m_prefixFinder = std::jthread([this] {
+        const platform::PrefixDiscovery found =
+                platform::discoverPrefixes(platform::DiscoveryPlaces::fromEnvironment());
+        QList<QPair<QString, QString>> others;
+        for (const platform::FoundPrefix &prefix : found.prefixes) {
+            if (!prefix.holdsPrefix)
+                continue;
+            others.append({QStringLiteral("%1 (%2)").arg(
+                                   QString::fromStdString(prefix.name),
+                                   QString::fromLatin1(platform::prefixSourceName(prefix.source))),
+                           QString::fromStdString(prefix.path)});
+        }
+        // Queued on the window: dropped when it is gone before.
+        QMetaObject::invokeMethod(
+                this, [this, others] { fillPrefixChooser(others); }, Qt::QueuedConnection);
+    });
     m_titleIconLabel = new QLabel(this);
     m_titleIconLabel->setObjectName("TitleIcon");
     m_titleIconLabel->setFixedSize(30, 27);
 
     titleLayout->addWidget(m_titleIconLabel);
     titleLayout->addWidget(m_titleLabel, 1);
+    titleLayout->addWidget(m_prefixComboBox);
+    titleLayout->addSpacerItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     titleLayout->addWidget(m_langComboBox);
     titleLayout->addSpacerItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     titleLayout->addWidget(m_homepageButton);
@@ -266,6 +295,80 @@ void PreferenceDialog::slotUpdateSysInfo()
 {
     if (m_stackedLayout->currentIndex() == infoPage)
         m_optionPage->setLabelText();
+}
+
+bool PreferenceDialog::pageJobRunning() const
+{
+    return m_diskPage->workerRunning() || m_registryPage->workerRunning() ||
+           m_uninstallPage->uninstallerRunning();
+}
+
+void PreferenceDialog::requestPrefix(const QString &path)
+{
+    if (pageJobRunning()) {
+        const QString text = tr("A page is still working. Stop it or let it finish, then choose "
+                                "another prefix.");
+        if (m_notice)
+            m_notice(text);
+        else
+            QMessageBox::information(this, windowTitle(), text);
+        return;
+    }
+    emit prefixSwitchRequested(path);
+}
+
+AllPrefixesDialog *PreferenceDialog::showAllPrefixes()
+{
+    if (!m_allPrefixes) {
+        m_allPrefixes = new AllPrefixesDialog(this);
+        m_allPrefixes->setBusyCheck([this] { return pageJobRunning(); });
+        connect(m_allPrefixes, &AllPrefixesDialog::openRequested, this,
+                &PreferenceDialog::requestPrefix);
+    }
+    m_allPrefixes->show();
+    m_allPrefixes->raise();
+    return m_allPrefixes;
+}
+
+void PreferenceDialog::fillPrefixChooser(const QList<QPair<QString, QString>> &found)
+{
+    const QString current =
+            platform::Machine::hasCurrent()
+                    ? QString::fromStdString(platform::Machine::current().location())
+                    : QString();
+    const QString currentReal = QFileInfo(current).canonicalFilePath();
+    QString currentName = QFileInfo(current).fileName();
+    QList<QPair<QString, QString>> others;
+    for (const auto &[name, path] : found) {
+        if (!currentReal.isEmpty() && QFileInfo(path).canonicalFilePath() == currentReal)
+            currentName = name;
+        else
+            others.append({name, path});
+    }
+    std::sort(others.begin(), others.end(),
+              [](const auto &a, const auto &b) { return a.first.localeAwareCompare(b.first) < 0; });
+    m_prefixComboBox->clear();
+    m_prefixComboBox->addItem(currentName, current);
+    m_prefixComboBox->setItemData(0, current, Qt::ToolTipRole);
+    for (const auto &[name, path] : others) {
+        m_prefixComboBox->addItem(name, path);
+        m_prefixComboBox->setItemData(m_prefixComboBox->count() - 1, path, Qt::ToolTipRole);
+    }
+    // The last entry opens the list of all prefixes; it has no folder.
+    m_prefixComboBox->addItem(tr("All prefixes..."));
+    m_prefixComboBox->setCurrentIndex(0);
+}
+
+void PreferenceDialog::prefixChosen(int index)
+{
+    const QString path = m_prefixComboBox->itemData(index).toString();
+    m_prefixComboBox->setCurrentIndex(0);
+    if (index == m_prefixComboBox->count() - 1) {
+        showAllPrefixes();
+        return;
+    }
+    if (index > 0 && !path.isEmpty())
+        requestPrefix(path);
 }
 
 void PreferenceDialog::slotOnClose()

@@ -7,7 +7,10 @@
 #include <QTranslator>
 
 #include <array>
+#include <functional>
+#include <thread>
 
+class AllPrefixesDialog;
 class QComboBox;
 class QLabel;
 class QStackedLayout;
@@ -33,9 +36,25 @@ public:
     // Builds the window and its pages and shows it. The parent is always none.
     explicit PreferenceDialog(QWidget *parent = nullptr);
 
+    // True while a page's job runs: the prefix may then not change under it.
+    bool pageJobRunning() const;
+
+    // Asks for the prefix at that folder to be opened in a new window: refused (the user is told)
+    // while a page's job runs, else prefixSwitchRequested is emitted.
+    void requestPrefix(const QString &path);
+
+    // How the window tells the user something; a message box unless set (tests set it).
+    using Notice = std::function<void(const QString &text)>;
+    void setNotice(Notice notice) { m_notice = std::move(notice); }
+
+    // Opens (once) the list of every prefix on the computer.
+    AllPrefixesDialog *showAllPrefixes();
+
 signals:
     // Emitted after the window has re-set its own texts; every page re-sets its texts on it.
     void sig_translate();
+    // The user chose another prefix; whoever owns the window opens it and a new window.
+    void prefixSwitchRequested(const QString &path);
 
 public slots:
     // A press and a move inside the title label drag the window (there is no system frame).
@@ -96,6 +115,13 @@ private:
     QLabel *m_titleLabel = nullptr;
 
     QComboBox *m_langComboBox = nullptr;
+    // The prefix chooser: the current prefix first, the others found by name, then the list of
+    // all of them. Filled once the prefixes are found, off the user-interface thread.
+    QComboBox *m_prefixComboBox = nullptr;
+    void fillPrefixChooser(const QList<QPair<QString, QString>> &others);
+    void prefixChosen(int index);
+    AllPrefixesDialog *m_allPrefixes = nullptr;
+    Notice m_notice;
 
     // The global cursor position of the last press inside the title label, and the window's
     // position at that moment; zero until the first such press.
@@ -107,4 +133,7 @@ private:
     QTranslator m_translator;
     // Qt's own texts (message-box buttons) in the same language, below m_translator.
     QTranslator m_qtTranslator;
+
+    // Finds the prefixes for the chooser; stopped and joined before the window's members go.
+    std::jthread m_prefixFinder;
 };

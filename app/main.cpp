@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
@@ -14,20 +15,23 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
 const char helpText[] =
-        "Usage: nimbra-cleaner [--prefix DIR]\n"
+        "Usage: nimbra-cleaner [--prefix DIR|ID]\n"
         "\n"
         "Nimbra Cleaner " NIMBRA_VERSION
         ": the disk cleaner, registry cleaner, startup manager and\n"
         "uninstaller of a Wine prefix, in a window. The command line is nimbra.\n"
         "\n"
         "Options:\n"
-        "  --prefix DIR  The Wine prefix to work on (default: WINEPREFIX, else ~/.wine).\n"
-        "  --help        Show this help.\n"
-        "  --version     Show the version.\n";
+        "  --prefix DIR|ID  The Wine prefix to work on: a folder, or an id that\n"
+        "                   `nimbra prefixes` lists (default: WINEPREFIX, else ~/.wine).\n"
+        "  --help           Show this help.\n"
+        "  --version        Show the version.\n";
 
 // --help and --version answer before the window system is reached, so they work without a
 // display (in a terminal over ssh, or when the build makes the manual page). The value of
@@ -61,8 +65,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption prefixOption(
             QStringLiteral("prefix"),
-            QStringLiteral("The Wine prefix to work on (default: WINEPREFIX, else ~/.wine)."),
-            QStringLiteral("DIR"));
+            QStringLiteral("The Wine prefix to work on: a folder, or an id that `nimbra prefixes` "
+                           "lists (default: WINEPREFIX, else ~/.wine)."),
+            QStringLiteral("DIR|ID"));
     parser.addOption(prefixOption);
     parser.process(application);
     const std::string prefix = parser.isSet(prefixOption) ? parser.value(prefixOption).toStdString()
@@ -104,7 +109,39 @@ int main(int argc, char *argv[])
     }
     platform::Machine::install(std::move(machine));
 
-    // Destroyed before the application object; its constructor shows it.
-    PreferenceDialog window(nullptr);
-    return QApplication::exec();
+    // Destroyed before the application object; its constructor shows it. Choosing another prefix
+    // replaces the window: its pages go (each waits for its worker), the new prefix becomes the
+    // machine, and a new window starts every page afresh where the old one stood.
+    std::unique_ptr<PreferenceDialog> window;
+    std::function<void()> openWindow;
+    const auto switchTo = [&](const QString &path) {
+        std::string why;
+        std::unique_ptr<platform::Machine> next =
+                platform::openDefaultMachine(path.toStdString(), &why);
+        if (!next) {
+            QMessageBox::warning(window.get(), QStringLiteral("Nimbra Cleaner"),
+                                 QStringLiteral("%1 cannot be opened: %2")
+                                         .arg(path, QString::fromStdString(why)));
+            return;
+        }
+        const QPoint position = window->pos();
+        QApplication::setQuitOnLastWindowClosed(false);
+        window.reset();
+        platform::Machine::install(std::move(next));
+        openWindow();
+        window->move(position);
+        QApplication::setQuitOnLastWindowClosed(true);
+    };
+    openWindow = [&] {
+        window = std::make_unique<PreferenceDialog>(nullptr);
+        // Queued: the window that asks is gone by the time the new one stands.
+        QObject::connect(window.get(), &PreferenceDialog::prefixSwitchRequested, &application,
+                         [&](const QString &path) {
+                             QTimer::singleShot(0, &application, [&, path] { switchTo(path); });
+                         });
+    };
+    openWindow();
+    const int status = QApplication::exec();
+    window.reset();
+    return status;
 }

@@ -99,19 +99,20 @@ QString generalHelp(const std::vector<std::unique_ptr<Command>> &commands)
     for (const auto &command : commands)
         text += QStringLiteral("  %1  %2\n")
                         .arg(command->name().leftJustified(10), command->summary());
-    text += QStringLiteral("\nGlobal options:\n"
-                           "  --prefix DIR|ID  The Wine prefix: a folder or an id that `prefixes`\n"
-                           "                lists (default: WINEPREFIX, else ~/.wine).\n"
-                           "  --all-prefixes  Every found prefix that no Wine server runs for.\n"
-                           "  --json        Machine-readable output.\n"
-                           "  --quiet       No progress line: long commands otherwise show one\n"
-                           "                on standard error when it is a terminal.\n"
-                           "  --help        Show help; after a command, that command's help.\n"
-                           "  --version     Show the version.\n"
-                           "\nExit status:\n"
-                           "  0  Success.\n"
-                           "  1  The prefix cannot be used, or an operation failed.\n"
-                           "  2  The command line is wrong.\n");
+    text += QStringLiteral(
+            "\nGlobal options:\n"
+            "  --prefix DIR|ID  The Wine prefix: a folder, or an id that 'prefixes'\n"
+            "                   lists (default: WINEPREFIX, else ~/.wine).\n"
+            "  --all-prefixes   Each found prefix no Wine server runs for (disk).\n"
+            "  --json           Machine-readable output.\n"
+            "  --quiet          No progress line: long commands otherwise show one\n"
+            "                   on standard error when it is a terminal.\n"
+            "  --help           Show help; after a command, that command's help.\n"
+            "  --version        Show the version.\n"
+            "\nExit status:\n"
+            "  0  Success.\n"
+            "  1  The prefix cannot be used, or an operation failed.\n"
+            "  2  The command line is wrong.\n");
     return text;
 }
 

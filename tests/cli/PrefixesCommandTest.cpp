@@ -85,9 +85,11 @@ TEST_F(PrefixesCommandTest, JsonListsEveryPrefixLargestFirstWithItsFacts)
     EXPECT_EQ(orphan.value("running"), QJsonValue(false));
     EXPECT_EQ(orphan.value("installed"), QJsonValue(false));
     EXPECT_EQ(orphan.value("orphaned"), QJsonValue(true));
-    EXPECT_EQ(orphan.value("userFiles").toArray(),
-              QJsonArray({QJsonObject{{"path", "users/steamuser/Saved Games/Slot1.sav"},
-                                      {"bytes", 200000}}}));
+    const QJsonArray userFiles = orphan.value("userFiles").toArray();
+    ASSERT_EQ(userFiles.size(), 1);
+    EXPECT_EQ(userFiles.at(0).toObject().value("path").toString(),
+              "users/steamuser/Saved Games/Slot1.sav");
+    EXPECT_EQ(userFiles.at(0).toObject().value("bytes").toDouble(), 200000);
 
     for (qsizetype i = 1; i < prefixes.size(); ++i) {
         const QJsonObject prefix = prefixes.at(i).toObject();
@@ -145,7 +147,8 @@ TEST_F(PrefixesCommandTest, RemoveMovesOnlyAnOrphanToTheTrashAndOnlyWithYes)
 
 TEST_F(PrefixesCommandTest, AllPrefixesAnalyzesEachPrefixButTheRunningOneAndTotals)
 {
-    m_home.write(".local/share/bottles/bottles/Office/drive_c/users/steamuser/Temp/a.tmp",
+    m_home.write(".local/share/bottles/bottles/Office/drive_c/users/" + ManagerHome::windowsUser() +
+                         "/Temp/a.tmp",
                  std::string(5000, 'a'));
     const FakeWineServer server("/tmp/.wine-" + std::to_string(::getuid()) + "/" +
                                 FakeWineServer::folderName(compatdata("1091500") + "/pfx"));

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -54,11 +56,18 @@ void ManagerHome::link(const std::string &relative, const std::string &target) c
     fs::create_symlink(target.front() == '/' ? target : path(target), at);
 }
 
+std::string ManagerHome::windowsUser()
+{
+    const passwd *entry = ::getpwuid(::getuid());
+    return entry ? entry->pw_name : "user";
+}
+
 void ManagerHome::makePrefix(const std::string &relative, const std::string &arch) const
 {
     makeFolder(relative + "/drive_c/users/steamuser/Documents");
     makeFolder(relative + "/drive_c/windows/system32");
     makeFolder(relative + "/dosdevices");
+    fs::create_directory_symlink("../drive_c", path(relative + "/dosdevices/c:"));
     const std::string header = "WINE REGISTRY Version 2\n;; All keys relative to ";
     write(relative + "/system.reg",
           header + "REGISTRY\\\\Machine\n\n#arch=" + arch +

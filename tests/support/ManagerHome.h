@@ -29,7 +29,10 @@ public:
     // A symbolic link at relative pointing at target (relative to the home folder when it does
     // not start with '/').
     void link(const std::string &relative, const std::string &target) const;
-    // A Wine prefix as wineboot leaves it: drive_c/, dosdevices/, the three hives.
+    // The Windows user Wine makes in a prefix: the Unix login name (Proton's is "steamuser").
+    static std::string windowsUser();
+
+    // A Wine prefix as wineboot leaves it: drive_c/, dosdevices/c:, the three hives.
     void makePrefix(const std::string &relative, const std::string &arch = "win64") const;
     // A SQLite database made from SQL statements ("@HOME" replaced as above).
     void makeDatabase(const std::string &relative, const std::string &sql) const;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,6 +116,8 @@ std::optional<Trash> chooseTrash(const std::string &folder, const std::string &d
     while (!exists(existing) && existing != "/")
         existing = parentOf(existing);
     if (sameMount(existing, folder, true)) {
+        std::error_code ignored;
+        std::filesystem::create_directories(dataHome, ignored);
         if (!makeOwnFolder(home) && !isFolder(home)) {
             reason = "the home Trash " + home + " cannot be made";
             return std::nullopt;
