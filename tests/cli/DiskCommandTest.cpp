@@ -5,8 +5,6 @@
 #include <TestPrefix.h>
 #include <TrashEntries.h>
 
-#include <reference_checks/SizeText.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,14 +21,14 @@
 namespace {
 
 // What the browser items report on a prefix without browser data: one line each, the format
-// given the title as %1 and the size text of nothing as %2.
+// given the title as %1.
 QString browserLines(const QString &format)
 {
     QString text;
     for (const char *title :
          {"Firefox Cache", "Firefox Cookies", "Firefox History", "Internet Explorer Cache",
           "Internet Explorer History", "Internet Explorer Cookies"})
-        text += format.arg(title, reference_checks::formatSizeText(0));
+        text += format.arg(title);
     return text;
 }
 
@@ -136,12 +134,9 @@ TEST_F(DiskCommand, AnalyzeReportsWhatEachItemFound)
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     // The items of the entries checked at start, under the entries' names.
     EXPECT_EQ(all.out, "Temporary Files: 2 found, 1.5 KB\n"
-                       "Empty Recycle Bin: 1 found, " +
-                               reference_checks::formatSizeText(10) +
-                               "\n"
-                               "Recent Documents: 1 found, " +
-                               reference_checks::formatSizeText(3) + "\n" +
-                               browserLines("%1: 0 found, %2\n"));
+                       "Empty Recycle Bin: 1 found, 10 B\n"
+                       "Recent Documents: 1 found, 3 B\n" +
+                               browserLines("%1: 0 found, 0 B\n"));
     expectUnchanged();
 }
 
@@ -196,14 +191,9 @@ TEST_F(DiskCommand, CleanRemovesAndSaysWhatWent)
 
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, "Temporary files: 2 removed, 1.5 KB (2 found, 1.5 KB)\n"
-                          "Recycle Bin: 1 removed, " +
-                                  reference_checks::formatSizeText(10) + " (1 found, " +
-                                  reference_checks::formatSizeText(10) +
-                                  ")\n"
-                                  "Recent Documents: 1 removed, " +
-                                  reference_checks::formatSizeText(3) + " (1 found, " +
-                                  reference_checks::formatSizeText(3) + ")\n" +
-                                  browserLines("%1: 0 removed, %2 (0 found, %2)\n"));
+                          "Recycle Bin: 1 removed, 10 B (1 found, 10 B)\n"
+                          "Recent Documents: 1 removed, 3 B (1 found, 3 B)\n" +
+                                  browserLines("%1: 0 removed, 0 B (0 found, 0 B)\n"));
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/a.tmp")));
     EXPECT_FALSE(TestPrefix::exists(m_prefix.hostPath(temp() + "/b.tmp")));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(temp() + "/keep/c.tmp")));
@@ -228,7 +218,7 @@ TEST_F(DiskCommand, CleanOnlyTheNamedItemsAsJson)
     // The read-only file stays, and is not counted as removed.
     EXPECT_EQ(temporary.value("removed").toInteger(), 1);
     EXPECT_EQ(temporary.value("removedBytes").toInteger(), 512);
-    EXPECT_EQ(temporary.value("removedSize").toString(), reference_checks::formatSizeText(512));
+    EXPECT_EQ(temporary.value("removedSize").toString(), "512 B");
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(temp() + "/b.tmp")));
     EXPECT_TRUE(TestPrefix::exists(trash() + "/files/old.txt"));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));
@@ -283,8 +273,7 @@ TEST_F(DiskCommand, AnalyzeTakesTheItemsOfTheNamedEntries)
             run({"disk", "analyze", "--entry", "empty recycle bin", "--entry", "Temporary Files"});
 
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
-    EXPECT_EQ(text.out, "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, " +
-                                reference_checks::formatSizeText(10) + "\n");
+    EXPECT_EQ(text.out, "Temporary Files: 2 found, 1.5 KB\nEmpty Recycle Bin: 1 found, 10 B\n");
 
     const CommandResult json = run({"--json", "disk", "analyze", "--entry", "Recent Documents"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
