@@ -11,7 +11,6 @@
 #include <disk_cleaner/PlugInfo.h>
 #include <platform/Machine.h>
 
-#include <reference_checks/SizeText.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -340,7 +339,7 @@ TEST_F(DiskCommand, CleanOnlyTheNamedItemsAsJson)
     // The read-only file stays, and is not counted as removed.
     EXPECT_EQ(temporary.value("removed").toInteger(), 1);
     EXPECT_EQ(temporary.value("removedBytes").toInteger(), 512);
-    EXPECT_EQ(temporary.value("removedSize").toString(), reference_checks::formatSizeText(512));
+    EXPECT_EQ(temporary.value("removedSize").toString(), "512 B");
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(temp() + "/b.tmp")));
     EXPECT_TRUE(TestPrefix::exists(trash() + "/files/old.txt"));
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(recent() + "/doc.lnk")));

@@ -265,7 +265,10 @@ TEST_F(RegistryInterop, WritesAreRefusedWhileWinesServerRuns)
     runIn(prefix, "wineserver", {"-w"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains("Wine server")) << refused.err.toStdString();
-    EXPECT_NE(wine(prefix, {"reg", "query", key}).status, 0);
+    // Wine ran and found no such key (status 1 alone would also be Wine failing to start).
+    const Output missing = wine(prefix, {"reg", "query", key});
+    EXPECT_EQ(missing.status, 1) << missing.err.toStdString();
+    EXPECT_EQ(missing.out, "reg: Unable to find the specified registry key\r\n");
 
     // Once it has gone, the same change is made and kept.
     const Output stored = nimbra(prefix, {"registry", "set", key, "v", "x"});

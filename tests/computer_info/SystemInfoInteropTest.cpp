@@ -1,5 +1,6 @@
 #include "PrefixSystemInfo.h"
 
+#include "WinePrefixCopy.h"
 #include "WineProcess.h"
 
 #include <platform/Machine.h>
@@ -17,14 +18,13 @@ using namespace platform;
 
 namespace {
 
-// What VersionProbe.exe printed on the test run's wineboot prefix: name=value per line.
-QMap<QString, QString> askWine()
+// What VersionProbe.exe printed on a copy of the test run's wineboot prefix (Wine runs in the
+// copy, never in the prefix other tests copy): name=value per line.
+QMap<QString, QString> askWine(const WinePrefixCopy &prefix)
 {
-    const char *prefix = std::getenv("NIMBRA_WINE_PREFIX");
-    if (!prefix)
-        return {};
-    const ProcessOutput output =
-            runInPrefix(prefix, "wine", {QStringLiteral(NIMBRA_VERSION_PROBE)});
+    const ProcessOutput output = runInPrefix(QString::fromStdString(prefix.path()), "wine",
+                                             {QStringLiteral(NIMBRA_VERSION_PROBE)});
+    prefix.waitForServer();
     QMap<QString, QString> values;
     if (output.status != 0)
         return values;
@@ -39,12 +39,15 @@ QMap<QString, QString> askWine()
 // Our reading of the prefix's version and name is what Wine tells its own programs.
 TEST(SystemInfoInterop, VersionAndNameAsWineTellsThem)
 {
-    const char *prefix = std::getenv("NIMBRA_WINE_PREFIX");
-    ASSERT_TRUE(prefix) << "NIMBRA_WINE_PREFIX is not set";
-    const QMap<QString, QString> wine = askWine();
+    ASSERT_TRUE(std::getenv("NIMBRA_WINE_PREFIX")) << "NIMBRA_WINE_PREFIX is not set";
+    const WinePrefixCopy prefix;
+    if (!prefix.skipReason().empty())
+        GTEST_SKIP() << prefix.skipReason();
+    ASSERT_TRUE(prefix.ready()) << prefix.failure();
+    const QMap<QString, QString> wine = askWine(prefix);
     ASSERT_FALSE(wine.isEmpty()) << "VersionProbe.exe did not run";
 
-    const std::unique_ptr<Machine> machine = openPrefixMachine(prefix, nullptr);
+    const std::unique_ptr<Machine> machine = openPrefixMachine(prefix.path(), nullptr);
     ASSERT_TRUE(machine);
     const WindowsVersion version = machine->systemInfo().windowsVersion();
     EXPECT_EQ(QString::number(version.platformId), wine["platform"]);

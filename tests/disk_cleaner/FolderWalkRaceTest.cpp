@@ -97,10 +97,16 @@ TEST(FolderWalkRaceTest, ASubfolderSwappedForALinkNeverLeadsOutOfTheTree)
     ScanOptions options;
     options.Recursive = true;
     options.DelBaseFolder = true;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    // Four seconds of walks, and more until a walk has met a swapped folder (a minute at most):
+    // the test is about that race, so it must have happened.
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [start] {
+        return std::chrono::steady_clock::now() - start;
+    };
     int runs = 0;
     std::uint64_t swaps = 0;
-    while (std::chrono::steady_clock::now() < end) {
+    while (elapsed() < std::chrono::seconds(4) ||
+           (linksMet == 0 && elapsed() < std::chrono::seconds(60))) {
         buildTree(prefix);
         {
             Swapper swapper({prefix.hostPath("tree/victim"), prefix.hostPath("tree/other/victim2")},
@@ -121,7 +127,8 @@ TEST(FolderWalkRaceTest, ASubfolderSwappedForALinkNeverLeadsOutOfTheTree)
     RecordProperty("runs", runs);
     RecordProperty("swaps", static_cast<int>(swaps));
     RecordProperty("linksMet", static_cast<int>(linksMet));
-    EXPECT_GT(runs, 0);
+    EXPECT_GT(swaps, 0u);
+    EXPECT_GT(linksMet, 0u) << "no walk met a swapped folder in " << runs << " runs";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // Every plug-in file shipped in plug-ins/, scanned on a prefix that Wine's own wineboot made: each
-// [files] entry resolves to a folder there, and the safety net lets every entry through. Scans
-// change nothing, so the prefix of the test run (NIMBRA_WINE_PREFIX) is used as it is.
+// [files] entry resolves to a folder below one that Wine's cmd names, and the safety net lets every
+// entry through, while it guards the folders Wine names as the system's. Scans change nothing, so
+// the prefix of the test run (NIMBRA_WINE_PREFIX) is used as it is.
 
 #include "PluginTestSupport.h"
+
+#include <WinePrefixCopy.h>
 
 #include <disk_cleaner/SafetyNet.h>
 #include <disk_cleaner/StopRequest.h>
@@ -18,6 +21,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,45 @@ protected:
         ASSERT_TRUE(machine) << message;
         platform::Machine::install(std::move(machine));
         ClearStopRequest();
+        ASSERT_TRUE(wineFolders()) << "Wine's cmd did not run";
+    }
+
+    // The folders Wine's cmd names, fold-cased: "guarded" the system's own (the root of C:, the
+    // Windows and system folders, Program Files, the users' folder), "variable" those behind the
+    // variables the plug-in files use. Asked once, in a copy: Wine never runs in the prefix other
+    // tests copy.
+    static const std::optional<std::multimap<std::string, std::u16string>> &wineFolders()
+    {
+        static const std::optional<std::multimap<std::string, std::u16string>> folders = [] {
+            const WinePrefixCopy copy;
+            const std::optional<std::string> printed = copy.runBatch(
+                    "@for %%I in (\"%SystemDrive%\\\" \"%windir%\" \"%windir%\\system32\" "
+                    "\"%ProgramFiles%\" \"%USERPROFILE%\\..\") do @echo guarded=%%~fI\n"
+                    "@for %%I in (\"%TEMP%\" \"%APPDATA%\" \"%LOCALAPPDATA%\" "
+                    "\"%USERPROFILE%\\AppData\\LocalLow\" \"%ProgramData%\" \"%ProgramFiles%\" "
+                    "\"%windir%\") do @echo variable=%%~fI\n");
+            if (!printed)
+                return std::optional<std::multimap<std::string, std::u16string>>();
+            std::multimap<std::string, std::u16string> found;
+            std::istringstream lines(*printed);
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t equals = line.find('=');
+                if (equals != std::string::npos)
+                    found.emplace(line.substr(0, equals),
+                                  platform::foldCase(fromUtf8(line.substr(equals + 1))));
+            }
+            return std::optional(found);
+        }();
+        return folders;
+    }
+
+    static std::vector<std::u16string> wineFolders(const std::string &kind)
+    {
+        std::vector<std::u16string> folders;
+        const auto [first, last] = wineFolders()->equal_range(kind);
+        for (auto it = first; it != last; ++it)
+            folders.push_back(it->second);
+        return folders;
     }
 
     void TearDown() override { platform::Machine::install(nullptr); }
@@ -69,8 +114,9 @@ TEST_F(ShippedPluginsOnWinePrefix, theSafetyNetGuardsWinesFolders)
     std::vector<std::u16string> guarded;
     for (const SafetyNet::GuardedFolder &folder : net.guardedFolders())
         guarded.push_back(platform::foldCase(folder.path));
-    for (const std::u16string folder :
-         {u"c:\\", u"c:\\windows", u"c:\\windows\\system32", u"c:\\program files", u"c:\\users"})
+    const std::vector<std::u16string> wineGuarded = wineFolders("guarded");
+    ASSERT_EQ(wineGuarded.size(), 5u);
+    for (const std::u16string &folder : wineGuarded)
         EXPECT_NE(std::find(guarded.begin(), guarded.end(), folder), guarded.end())
                 << toUtf8(folder);
 
@@ -96,6 +142,8 @@ TEST_F(ShippedPluginsOnWinePrefix, everyFilesEntryResolvesAndPassesTheSafetyNet)
 {
     const std::vector<std::string> files = shippedFiles();
     ASSERT_FALSE(files.empty());
+    const std::vector<std::u16string> variables = wineFolders("variable");
+    ASSERT_EQ(variables.size(), 7u);
     for (const std::string &file : files) {
         SCOPED_TRACE(file);
         const platform::IniFile ini = platform::IniFile::load(file);
@@ -108,8 +156,12 @@ TEST_F(ShippedPluginsOnWinePrefix, everyFilesEntryResolvesAndPassesTheSafetyNet)
         for (const std::u16string &entry : item.folderList()) {
             std::u16string text = entry;
             const ScanOptions options = GetScanOptions(text);
-            EXPECT_TRUE(text.size() > 3 && text[1] == u':' && text[2] == u'\\')
-                    << "not a complete path: " << toUtf8(entry);
+            const std::u16string folded = platform::foldCase(text);
+            EXPECT_TRUE(std::any_of(variables.begin(), variables.end(),
+                                    [&folded](const std::u16string &folder) {
+                                        return folded.rfind(folder + u"\\", 0) == 0;
+                                    }))
+                    << "not below a folder Wine names: " << toUtf8(entry);
             if (options.Recursive) {
                 EXPECT_FALSE(trace.has({u"not walking", text.substr(0, text.rfind(u'\\') + 1)}))
                         << toUtf8(entry);

@@ -121,7 +121,8 @@ TEST_P(SystemTempSettingsTest, ScanAndCleanFollowTheSettings)
     m_prefix.writeFile(temp + "/a.tmp", "abc");
     m_prefix.writeFile(temp + "/.hidden", "h");
     m_prefix.writeFile(temp + "/system.dat", "ss");
-    m_prefix.setDosAttributeRecord(temp + "/system.dat", "0x4");
+    if (!m_prefix.setDosAttributeRecord(temp + "/system.dat", "0x4"))
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
     m_prefix.writeFile(temp + "/sub/c.tmp", "1234567");
     m_prefix.writeFile(temp + "/old.tmp", "12345");
     m_prefix.setAge(temp + "/old.tmp", 72h);

@@ -61,7 +61,7 @@ struct AddedValueCase
 {
     const char *file;
     std::vector<std::u16string> names; // of the key's values, read back, spelt as they must be
-    std::string keptLine;              // a damaged line that must stay as it stands; may be empty
+    std::string keptLine;              // a damaged line that must stay as it stands
 };
 
 std::ostream &operator<<(std::ostream &out, const AddedValueCase &test)
@@ -111,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                 AddedValueCase{
                         "repeated-value-name-in-other-case.reg",
                         {u"added", u"Big\u0097c\x01\0\0\0\astr(7):dd"s, u"Cou\a\0`a\0\0nT\b"s},
-                        {}}));
+                        "\"Cou\xb9\xd6\x07\0`a\0\0nT\b\"=dword:0000004a\n"s}));
 
 } // namespace

@@ -283,13 +283,13 @@ TEST_P(FileSystemContract, ExactSpellingWinsOverOtherCaseElseFirstListedEntry)
     EXPECT_EQ(fileSystem().hostPath(u"C:\\mixed\\File.TXT"), machine().hostPath("mixed/File.TXT"));
     EXPECT_EQ(fileSystem().hostPath(u"C:\\mixed\\file.txt"), machine().hostPath("mixed/file.txt"));
 
-    // Any other spelling takes whichever of the two the folder lists first.
-    const std::unique_ptr<Folder> folder = fileSystem().openFolder(u"C:\\mixed");
-    ASSERT_NE(folder, nullptr);
-    const std::vector<DirectoryEntry> entries = folder->list(u"*");
-    ASSERT_EQ(entries.size(), 2u);
+    // Any other spelling takes whichever of the two the host's folder lists first.
+    std::vector<std::string> hostOrder;
+    for (const auto &entry : std::filesystem::directory_iterator(machine().hostPath("mixed")))
+        hostOrder.push_back(entry.path().filename().string());
+    ASSERT_EQ(hostOrder.size(), 2u);
     EXPECT_EQ(fileSystem().hostPath(u"C:\\MIXED\\FILE.txt"),
-              machine().hostPath("mixed/" + toUtf8(entries.front().name)));
+              machine().hostPath("mixed/" + hostOrder.front()));
 }
 
 TEST_P(FileSystemContract, NamesMatchWithUnicodeCaseFolding)

@@ -2,6 +2,7 @@
 // results are what GetPrivateProfileStringW, GetPrivateProfileSectionW and GetPrivateProfileIntW
 // returned for the same text under Wine.
 
+#include <ScopedEffectiveUser.h>
 #include <TestPrefix.h>
 
 #include <platform/FileSystem.h>
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -474,9 +476,19 @@ TEST_F(IniFileLoading, UnreadableFileIsNotReportedAsLoaded)
     std::filesystem::permissions(prefix().hostPath("locked.ini"), std::filesystem::perms::none,
                                  error);
     ASSERT_FALSE(error);
+    // Root reads any file, so as root the test acts as another user who owns the prefix.
+    constexpr uid_t nobody = 65534;
+    const bool rootUser = ::geteuid() == 0;
+    if (rootUser) {
+        ASSERT_EQ(::lchown(prefix().path().c_str(), nobody, nobody), 0);
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(prefix().path()))
+            ASSERT_EQ(::lchown(entry.path().c_str(), nobody, nobody), 0);
+    }
+    std::optional<ScopedEffectiveUser> user;
+    if (rootUser && !user.emplace(nobody, nobody).switched())
+        GTEST_SKIP() << "cannot act as another user";
     const IniFile file = IniFile::load(prefix().hostPath("locked.ini"));
-    if (file.status() == IniFile::LoadStatus::Loaded)
-        GTEST_SKIP() << "this user reads files without permission (root)";
+    user.reset();
     EXPECT_EQ(file.status(), IniFile::LoadStatus::Unreadable);
     EXPECT_EQ(file.string(u"a", u"b", u"d"), u"d");
 }

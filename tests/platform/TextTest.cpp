@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                         CaseFoldCase{u"\u13A0", u"\uAB70", true}, // Cherokee
                         CaseFoldCase{u"\uFF21", u"\uFF41", true}, // full-width A and a
                         CaseFoldCase{u"\u0400", u"\u0450", true}, // Cyrillic
-                        CaseFoldCase{u"\U00010400", u"\U00010400", true},
+                        // Beyond the BMP each surrogate unit folds alone, that is not at all, as
+                        // in Wine's own tables: Deseret capital and small long I stay apart.
+                        CaseFoldCase{u"\U00010400", u"\U00010428", false},
                         // Only one-to-one foldings count; Turkish dotted and dotless i stay apart.
                         CaseFoldCase{u"\u0130", u"i", false}, CaseFoldCase{u"\u0131", u"i", false},
                         CaseFoldCase{u"\u00DF", u"ss", false}, CaseFoldCase{u"a", u"\u00E1", false},

@@ -22,6 +22,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -78,19 +82,12 @@ protected:
         platform::Machine::install(std::move(machine));
     }
 
-    // Wine's own reg, which sets up and reads back what the test checks. A first start of Wine in
-    // a fresh copy, beside other Wine processes of the test run, now and then fails on its own;
-    // such a failure is tried once more after the server has gone.
+    // Wine's own reg, which sets up and reads back what the test checks.
     static ProcessOutput reg(const QStringList &arguments)
     {
-        ProcessOutput output;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            output = runInPrefix(QString::fromStdString(s_prefix->path()), "wine",
-                                 QStringList{"reg"} + arguments);
-            s_prefix->waitForServer();
-            if (output.status == 0)
-                break;
-        }
+        const ProcessOutput output = runInPrefix(QString::fromStdString(s_prefix->path()), "wine",
+                                                 QStringList{"reg"} + arguments);
+        s_prefix->waitForServer();
         return output;
     }
 
@@ -108,32 +105,86 @@ protected:
 WinePrefixCopy *ReferenceInterop::s_prefix = nullptr;
 bool ReferenceInterop::s_copied = false;
 
+// Each check against Wine's cmd in the same prefix: "if exist" for paths, a search along PATH for
+// bare names.
+struct WineCheck
+{
+    const char *name;
+    std::function<bool()> ours;
+    const char *cmdLine; // prints "0" or "[]" in Wine's cmd when the thing is not there
+};
+
 TEST_F(ReferenceInterop, ChecksSeeWhatWineHas)
 {
     QString file;
     QString args;
+    const WineCheck checks[] = {
+            {"quoted command",
+             [&] {
+                 return reference_checks::commandTargetExists("\"C:\\windows\\notepad.exe\" /p",
+                                                              file, args);
+             },
+             "if exist \"C:\\windows\\notepad.exe\" (echo 1) else (echo 0)"},
+            // Wine's own run-at-start entry of a fresh prefix.
+            {"command with arguments",
+             [&] {
+                 return reference_checks::commandTargetExists(
+                         "C:\\windows\\system32\\winemenubuilder.exe -a -r", file, args);
+             },
+             "if exist \"C:\\windows\\system32\\winemenubuilder.exe\" (echo 1) else (echo 0)"},
+            {"bare name", [] { return reference_checks::fileRefExists("notepad.exe"); },
+             "for %%I in (notepad.exe) do @echo [%%~$PATH:I]"},
+            {"variable",
+             [] { return reference_checks::fileRefExists("%SystemRoot%\\System32\\MSIEXEC.EXE"); },
+             "if exist \"%SystemRoot%\\System32\\MSIEXEC.EXE\" (echo 1) else (echo 0)"},
+            {"system program", [] { return reference_checks::fileRefExists("rundll32.exe"); },
+             "for %%I in (rundll32.exe) do @echo [%%~$PATH:I]"},
+            {"missing library",
+             [] { return reference_checks::fileRefExists("C:\\windows\\system32\\nothere.dll"); },
+             "if exist \"C:\\windows\\system32\\nothere.dll\" (echo 1) else (echo 0)"},
+            {"folder",
+             [] { return reference_checks::folderRefExists("%ProgramFiles%\\Internet Explorer"); },
+             "if exist \"%ProgramFiles%\\Internet Explorer\\\" (echo 1) else (echo 0)"},
+            {"icon",
+             [] {
+                 return reference_checks::iconRefExists(
+                         "C:\\windows\\system32\\shell32.dll,-21787");
+             },
+             "if exist \"C:\\windows\\system32\\shell32.dll\" (echo 1) else (echo 0)"},
+            // The fresh prefix has no Q: drive, and Z: is the host's root, a fixed drive.
+            {"missing drive",
+             [] {
+                 return reference_checks::classifyDrive("q:\\x") !=
+                        reference_checks::DriveClass::DriveMissing;
+             },
+             "if exist q:\\ (echo 1) else (echo 0)"},
+            {"host drive",
+             [] {
+                 return reference_checks::classifyDrive("z:\\tmp") ==
+                        reference_checks::DriveClass::DriveCheckable;
+             },
+             "if exist z:\\tmp\\ (echo 1) else (echo 0)"},
+    };
+    std::string script;
+    for (const WineCheck &check : checks)
+        script += std::string("@") + check.cmdLine + "\n";
+    const std::optional<std::string> answers = s_prefix->runBatch(script);
+    ASSERT_TRUE(answers) << "Wine's cmd did not run";
+    std::istringstream lines(*answers);
+    for (const WineCheck &check : checks) {
+        std::string answer;
+        ASSERT_TRUE(std::getline(lines, answer)) << *answers;
+        EXPECT_EQ(check.ours(), answer != "0" && answer != "[]") << check.name << ": " << answer;
+    }
+
     EXPECT_TRUE(
             reference_checks::commandTargetExists("\"C:\\windows\\notepad.exe\" /p", file, args));
     EXPECT_EQ(file, "\"c:\\windows\\notepad.exe\"");
     EXPECT_EQ(args, "/p");
-    // Wine's own run-at-start entry of a fresh prefix.
-    EXPECT_TRUE(reference_checks::commandTargetExists(
-            "C:\\windows\\system32\\winemenubuilder.exe -a -r", file, args));
     EXPECT_TRUE(reference_checks::splitCommandLine("C:\\Program Files\\Probe App\\uninst.exe /S",
                                                    file, args));
     EXPECT_EQ(file, "c:\\program files\\probe app\\uninst.exe");
-
-    EXPECT_TRUE(reference_checks::fileRefExists("notepad.exe"));
-    EXPECT_TRUE(reference_checks::fileRefExists("%SystemRoot%\\System32\\MSIEXEC.EXE"));
-    EXPECT_TRUE(reference_checks::fileRefExists("rundll32.exe"));
-    EXPECT_FALSE(reference_checks::fileRefExists("C:\\windows\\system32\\nothere.dll"));
-    EXPECT_TRUE(reference_checks::folderRefExists("%ProgramFiles%\\Internet Explorer"));
-    EXPECT_TRUE(reference_checks::iconRefExists("C:\\windows\\system32\\shell32.dll,-21787"));
     EXPECT_TRUE(reference_checks::iconRefExists("\"%1\""));
-    // The fresh prefix has no Q: drive, and Z: is the host's root, a fixed drive.
-    EXPECT_EQ(reference_checks::classifyDrive("q:\\x"), reference_checks::DriveClass::DriveMissing);
-    EXPECT_EQ(reference_checks::classifyDrive("z:\\tmp"),
-              reference_checks::DriveClass::DriveCheckable);
     EXPECT_EQ(reference_checks::longPathName("c:\\PROGRAM FILES\\probe app"),
               "c:\\Program Files\\Probe App");
 }
@@ -195,7 +246,9 @@ TEST_F(ReferenceInterop, ABackupThatNimbraRestoresIsWhatWineSeesAgain)
                     "HKEY_CURRENT_USER\\Software\\Nimbra Backup Test")},
             "registry-fix");
     ASSERT_TRUE(outcome.allGone()) << outcome.failure.toStdString();
-    EXPECT_NE(reg({"query", key}).status, 0);
+    const ProcessOutput gone = reg({"query", key});
+    EXPECT_EQ(gone.status, 1) << gone.err.toStdString();
+    EXPECT_EQ(gone.out, "reg: Unable to find the specified registry key\r\n");
 
     const ProcessOutput restored =
             runInPrefix(QString::fromStdString(s_prefix->path()), program,

@@ -98,13 +98,15 @@ TEST_F(RegistryCleanerInterop, AFreshPrefixShowsOnlyTheFontsItHasNowhere)
     const ProcessOutput output = nimbra(s_freshPrefix, {"--json", "registry", "scan"});
     ASSERT_EQ(output.status, 0) << output.err.toStdString();
     const QJsonArray problems = json(output).value("problems").toArray();
+    QStringList fonts;
     for (const QJsonValue &value : problems) {
         const QJsonObject problem = value.toObject();
         EXPECT_EQ(problem.value("category").toString(), "Windows Fonts")
                 << problem.value("registryKey").toString().toStdString();
-        EXPECT_TRUE(missingDefaultFonts.contains(problem.value("fixName").toString()))
-                << problem.value("registryKey").toString().toStdString();
+        fonts.append(problem.value("fixName").toString());
     }
+    fonts.sort();
+    EXPECT_EQ(fonts, missingDefaultFonts) << output.out.toStdString();
 }
 
 TEST_F(RegistryCleanerInterop, AfterFixingEverythingWineStillRunsAndReadsTheRest)
@@ -152,7 +154,9 @@ TEST_F(RegistryCleanerInterop, AfterFixingEverythingWineStillRunsAndReadsTheRest
             fontsLeft.removeAll(key.mid(fontList.size() + 1));
     }
     EXPECT_EQ(wineValueNames(prefix, fontList), fontsLeft);
-    EXPECT_NE(wine(prefix, {"reg", "query", appPath}).status, 0);
+    const ProcessOutput gone = wine(prefix, {"reg", "query", appPath});
+    EXPECT_EQ(gone.status, 1) << gone.err.toStdString();
+    EXPECT_EQ(gone.out, "reg: Unable to find the specified registry key\r\n");
 
     // Wine's own programs still start.
     const ProcessOutput cmd = wine(prefix, {"cmd", "/c", "echo", "alive"});

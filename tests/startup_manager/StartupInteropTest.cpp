@@ -200,9 +200,14 @@ TEST_F(StartupInterop, removeTakesTheValueAndTheLinkAway)
     removed = nimbra({"startup", "remove", userStartup, "Gone.lnk", "--yes"});
     ASSERT_EQ(removed.status, 0) << removed.err.toStdString();
 
-    EXPECT_NE(wine({"reg", "query", userRun, "/v", "Gone"}).status, 0);
+    // Wine runs and finds neither (status 1 alone would also be Wine failing to start).
+    const ProcessOutput value = wine({"reg", "query", userRun, "/v", "Gone"});
+    EXPECT_EQ(value.status, 1) << value.err.toStdString();
+    EXPECT_EQ(value.out, "\r\nreg: Unable to find the specified registry value\r\n");
     EXPECT_TRUE(QFile::exists(m_prefix + "-data/Trash/files/Gone.lnk"));
-    EXPECT_NE(wine({"cmd", "/c", "dir", link}).status, 0);
+    const ProcessOutput listing = wine({"cmd", "/c", "dir", link});
+    EXPECT_EQ(listing.status, 1) << listing.err.toStdString();
+    EXPECT_TRUE(listing.out.endsWith("File not found.\r\n\r\n")) << listing.out.toStdString();
 }
 
 } // namespace

@@ -1,18 +1,17 @@
 # Small Windows programs for the interop tests, cross-compiled with MinGW-w64 and run under wine:
 #   nimbra_windows_program(NAME SOURCES file.c... [LIBRARIES ole32 shell32 ...])
 # builds ${CMAKE_CURRENT_BINARY_DIR}/NAME.exe (a Unicode console program, wmain) through the
-# target NAME_exe. Without the cross compiler it makes nothing: callers test `if(TARGET NAME_exe)`
-# and leave their test out otherwise.
+# target NAME_exe. The tests need the cross compiler: without it the build is not configured, since
+# a run without the interop tests would pass without having compared anything with Wine.
 find_program(NIMBRA_MINGW_CC x86_64-w64-mingw32-gcc)
 if(NOT NIMBRA_MINGW_CC)
-    message(STATUS "x86_64-w64-mingw32-gcc not found: tests with Windows programs are left out")
+    message(FATAL_ERROR "x86_64-w64-mingw32-gcc not found: the tests need the MinGW-w64 cross "
+                        "compiler (Debian: gcc-mingw-w64-x86-64, which scripts/deps installs); "
+                        "configure with -DNIMBRA_TESTS=OFF to build without the tests")
 endif()
 
 function(nimbra_windows_program name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-    if(NOT NIMBRA_MINGW_CC)
-        return()
-    endif()
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.exe)
     set(sources)
     foreach(source ${ARG_SOURCES})

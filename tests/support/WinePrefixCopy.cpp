@@ -1,7 +1,11 @@
 #include "WinePrefixCopy.h"
 
+#include "PrefixTreeCopy.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <sys/wait.h>
@@ -53,15 +57,7 @@ WinePrefixCopy::WinePrefixCopy()
     const char *original = std::getenv("NIMBRA_WINE_PREFIX");
     bool made = false;
     if (original && fs::exists(fs::path(original) / "system.reg")) {
-        // Wine rewrites a registry file in place, so each copy needs its own; Debian's server
-        // pointer is left out so that the copy gets a server of its own.
-        const std::string from = shellQuoted(original);
-        const std::string to = shellQuoted(m_path);
-        made = std::system(("cp -al " + from + " " + to + " && rm -f " + to +
-                            "/wineserver && for file in system.reg user.reg userdef.reg; do "
-                            "cp --remove-destination " +
-                            from + "/$file " + to + "/$file || exit 1; done")
-                                   .c_str()) == 0;
+        made = copyPrefixTree(original, m_path);
     } else {
         made = wine({"wineboot", "-i"}) == 0;
         waitForServer();
@@ -84,6 +80,10 @@ bool WinePrefixCopy::copyIn(const std::string &hostFile, std::string_view belowD
     const fs::path target = fs::path(driveC()) / belowDriveC;
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
+    // A file already there may be a hard link to the original prefix's: it is replaced, never
+    // written through.
+    if (!error)
+        fs::remove(target, error);
     return !error && fs::copy_file(hostFile, target, fs::copy_options::overwrite_existing, error) &&
            !error;
 }
@@ -97,6 +97,35 @@ int WinePrefixCopy::wine(const std::vector<std::string> &arguments, const std::s
     command += " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<std::string> WinePrefixCopy::runBatch(std::string_view lines) const
+{
+    if (!ready())
+        return std::nullopt;
+    const std::string script = m_folder + "/script.bat";
+    const std::string output = m_folder + "/script.out";
+    {
+        std::ofstream file(script, std::ios::binary | std::ios::trunc);
+        for (const char character : lines)
+            file << (character == '\n' ? "\r\n" : std::string(1, character));
+        if (!file)
+            return std::nullopt;
+    }
+    std::string windowsScript = "Z:" + script;
+    std::replace(windowsScript.begin(), windowsScript.end(), '/', '\\');
+    const int status = std::system((environment() + "wine cmd /c " + shellQuoted(windowsScript) +
+                                    " >" + shellQuoted(output) + " 2>/dev/null")
+                                           .c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    std::ifstream file(output, std::ios::binary);
+    std::string printed;
+    for (char character; file.get(character);) {
+        if (character != '\r')
+            printed += character;
+    }
+    return printed;
 }
 
 void WinePrefixCopy::waitForServer() const

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // A Wine prefix that Wine's wineboot made, for one interop test program: a copy of the test run's
-// prefix (NIMBRA_WINE_PREFIX) that shares Windows' files through hard links but has registry files
-// of its own, or a new one when the run made none. Removed, after its Wine server ended, when the
-// object goes. Check ready() first: without Wine the test skips with skipReason().
+// prefix (NIMBRA_WINE_PREFIX, copied as copyPrefixTree does), or a new one when the run made none.
+// Removed, after its Wine server ended, when the object goes. Check ready() first: without Wine the
+// test skips with skipReason().
 class WinePrefixCopy
 {
 public:
@@ -47,6 +48,10 @@ public:
     // empty) and waits for it. Its exit status, or -1
     // when it did not end normally.
     int wine(const std::vector<std::string> &arguments, const std::string &folder = {}) const;
+
+    // Runs a batch script, given as its lines, with Wine's cmd in the prefix and returns what it
+    // printed, lines ending in LF; nullopt when Wine did not end with status 0.
+    std::optional<std::string> runBatch(std::string_view lines) const;
 
     // Waits until the prefix's Wine server has ended, so that its registry files are written.
     void waitForServer() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrefixTreeCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -57,18 +59,9 @@ inline ProcessOutput runWine(const QString &prefix, const QStringList &arguments
     return output;
 }
 
-// Makes a copy of a wineboot prefix at copy for one test to change: the registry files are real
-// copies (Wine rewrites a file with several names in place), drive_c is hard-linked (new files
-// stay the copy's own), and Debian's server folder name is left behind, so each copy gets a
-// server of its own. False when a step failed.
+// Makes a copy of a wineboot prefix at copy for one test to change (see copyPrefixTree). False
+// when a step failed.
 inline bool copyWinePrefix(const QString &fresh, const QString &copy)
 {
-    if (!QDir().mkpath(copy))
-        return false;
-    for (const char *file : {"system.reg", "user.reg", "userdef.reg", ".update-timestamp"}) {
-        if (!QFile::copy(fresh + "/" + file, copy + "/" + file))
-            return false;
-    }
-    return runInPrefix(copy, "cp", {"-a", fresh + "/dosdevices", copy}).status == 0 &&
-           runInPrefix(copy, "cp", {"-al", fresh + "/drive_c", copy}).status == 0;
+    return copyPrefixTree(fresh.toStdString(), copy.toStdString());
 }

@@ -877,12 +877,21 @@ void DiskWidgetPageTest::closingDuringARun()
     page.reset();
     QCoreApplication::processEvents();
     QTest::qWait(20);
+    const QDir folder(QString::fromStdString(m_prefix->hostPath(plugInFolder("SevenZip"))));
+    const auto filesLeft = [&folder] {
+        return static_cast<int>(folder.entryList(QDir::Files | QDir::Hidden).size());
+    };
+    const int left = filesLeft();
+    // A clean is stopped, not waited for to its end.
+    QVERIFY(left > 0);
 
-    // The next page works as usual.
+    // The next page works as usual and finds what was left; nothing went after the page had gone.
     page = makePage();
     analyse(*page);
-    if (!cleaning)
-        QCOMPARE(rows(*page).size(), 1);
+    QCOMPARE(filesLeft(), left);
+    const QList<Row> found = rows(*page);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].number, QString::number(left));
 }
 
 void DiskWidgetPageTest::jobStartsAfterThePreviousReturned()
