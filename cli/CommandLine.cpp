@@ -11,6 +11,8 @@
 
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
+#include <platform/Registry.h>
+#include <reference_checks/RegistryBackup.h>
 
 #include <QCommandLineParser>
 
@@ -154,6 +156,17 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return ExitFailure;
     }
     platform::Machine::install(std::move(machine));
+
+    // Every command but the listing of prefixes reads the registry; none may act on part of it.
+    if (command->name() != QLatin1StringView("machine")) {
+        if (const platform::RegistryDamage damage =
+                    platform::Machine::current().registry().damage();
+            damage.damaged()) {
+            err << programName << ": " << reference_checks::registryDamageText(damage) << ".\n";
+            err.flush();
+            return ExitFailure;
+        }
+    }
 
     CommandContext context{parser, positional, parser.isSet(global.json), out, err};
     const int status = command->run(context);
