@@ -16,7 +16,8 @@
 
 #include <platform/DefaultMachine.h>
 #include <platform/Machine.h>
-
+#include <platform/Registry.h>
+#include <reference_checks/RegistryBackup.h>
 #include <reference_checks/WineServerNotice.h>
 
 #include <nimbra/Version.h>
@@ -330,6 +331,17 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         return ExitFailure;
     }
     platform::Machine::install(std::move(machine));
+
+    // Every command but the machine's description reads the registry; none may act on part of it.
+    if (command->name() != QLatin1StringView("machine")) {
+        if (const platform::RegistryDamage damage =
+                    platform::Machine::current().registry().damage();
+            damage.damaged()) {
+            err << programName << ": " << reference_checks::registryDamageText(damage) << ".\n";
+            err.flush();
+            return ExitFailure;
+        }
+    }
 
     const int status = readsRegistry(*command) && reference_checks::wineServerState().running
                                ? runWhileWineRuns(*command, context, out, err)

@@ -11,11 +11,9 @@
 #include <platform/Registry.h>
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <memory>
@@ -26,9 +24,6 @@ namespace {
 using platform::RegistryStatus;
 
 const QString recursiveOption = QStringLiteral("recursive");
-
-// Larger registration files are refused unread rather than held in memory.
-constexpr qint64 largestImportFile = qint64{1} << 30;
 
 // The deepest that query walks, as deep as keys can lie.
 constexpr qsizetype maximumDepth = 512;
@@ -220,13 +215,39 @@ QueriedKey readKey(const platform::RegistryKey &key, const QString &path)
     return result;
 }
 
+// A text for the terminal: control characters (a line break in a name or string, an escape
+// sequence) and the characters that turn the direction of text are shown as escapes, so stored
+// data can neither break the layout nor act on the terminal.
+QString shown(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == u'\n')
+            result += QLatin1StringView("\\n");
+        else if (unit == u'\r')
+            result += QLatin1StringView("\\r");
+        else if (unit == u'\t')
+            result += QLatin1StringView("\\t");
+        else if (unit < 0x20 || (unit >= 0x7f && unit < 0xa0))
+            result += QStringLiteral("\\x%1").arg(uint{unit}, 2, 16, QLatin1Char('0'));
+        else if ((unit >= 0x202a && unit <= 0x202e) || (unit >= 0x2066 && unit <= 0x2069) ||
+                 unit == 0x2028 || unit == 0x2029)
+            result += QStringLiteral("\\u%1").arg(uint{unit}, 4, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
 QString valueLines(const QueriedKey &key)
 {
     QString text;
     for (const auto &[name, value] : key.values) {
         text += QStringLiteral("    %1    %2    %3\n")
-                        .arg(name.isEmpty() ? QStringLiteral("(Default)") : name,
-                             typeName(value.type), dataText(value));
+                        .arg(name.isEmpty() ? QStringLiteral("(Default)") : shown(name),
+                             typeName(value.type), shown(dataText(value)));
     }
     return text;
 }
@@ -248,7 +269,7 @@ QString block(const QueriedKey &key, bool top)
 {
     if (top && key.values.empty())
         return {};
-    return key.path + QLatin1Char('\n') + valueLines(key) + QLatin1Char('\n');
+    return shown(key.path) + QLatin1Char('\n') + valueLines(key) + QLatin1Char('\n');
 }
 
 // Each key's block, then its subkeys' blocks.
@@ -260,6 +281,17 @@ void queryRecursive(const platform::RegistryKey &key, const QString &path, qsize
     json = keyJson(queried);
     QJsonArray subkeys;
     for (const QString &name : queried.subkeys) {
+        // A link is shown as a key of its own but not entered: one that leads to an ancestor
+        // would repeat that tree without end.
+        if (key.subkeyIsLink(name.toStdU16String())) {
+            const QString linkPath = path + QLatin1Char('\\') + name;
+            text += shown(linkPath) + QLatin1Char('\n') + QLatin1Char('\n');
+            subkeys.append(QJsonObject{{QStringLiteral("key"), linkPath},
+                                       {QStringLiteral("link"), true},
+                                       {QStringLiteral("values"), QJsonArray()},
+                                       {QStringLiteral("subkeys"), QJsonArray()}});
+            continue;
+        }
         std::unique_ptr<platform::RegistryKey> subkey;
         if (depth >= maximumDepth ||
             key.open(name.toStdU16String(), subkey) != RegistryStatus::Success)
@@ -289,7 +321,7 @@ int query(CommandContext &context, const RegistryPath &path)
         const QueriedKey queried = readKey(*key, path.text());
         text += block(queried, true);
         for (const QString &name : queried.subkeys)
-            text += queried.path + QLatin1Char('\\') + name + QLatin1Char('\n');
+            text += shown(queried.path + QLatin1Char('\\') + name) + QLatin1Char('\n');
         json = keyJson(queried);
         json.insert(QStringLiteral("subkeys"), QJsonArray::fromStringList(queried.subkeys));
     }
@@ -311,10 +343,8 @@ int exportKey(CommandContext &context, const RegistryPath &path, const QString &
         return failure(context, QStringLiteral("cannot open the key %1: %2")
                                         .arg(path.text(), openProblem(registry, status)));
     // Written beside and renamed over, so an earlier file is never left half replaced.
-    QSaveFile output(fileName);
-    if (!output.open(QIODevice::WriteOnly) || output.write(file.toBytes()) < 0 || !output.commit())
-        return failure(context,
-                       QStringLiteral("cannot write %1: %2").arg(fileName, output.errorString()));
+    if (const QString problem = RegFile::writeBytes(fileName, file.toBytes()); !problem.isEmpty())
+        return failure(context, problem);
 
     qsizetype keys = 0;
     for (const RegFileOperation &operation : file.operations())
@@ -336,17 +366,9 @@ int exportKey(CommandContext &context, const RegistryPath &path, const QString &
 
 int importFile(CommandContext &context, const QString &fileName)
 {
-    QFile input(fileName);
-    if (!input.open(QIODevice::ReadOnly))
-        return failure(context,
-                       QStringLiteral("cannot read %1: %2").arg(fileName, input.errorString()));
-    if (input.size() > largestImportFile)
-        return failure(context,
-                       QStringLiteral("%1 is too large for a registration file").arg(fileName));
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return failure(context,
-                       QStringLiteral("cannot read %1: %2").arg(fileName, input.errorString()));
+    QByteArray bytes;
+    if (const QString problem = RegFile::readBytes(fileName, bytes); !problem.isEmpty())
+        return failure(context, problem);
 
     platform::Registry &registry = platform::Machine::current().registry();
     RegFile file;
@@ -363,14 +385,19 @@ int importFile(CommandContext &context, const QString &fileName)
     const RegFileOutcome outcome = applyRegFile(file, registry);
     if (outcome.status != RegistryStatus::Success) {
         if (!outcome.writability.writable())
+            return failure(context, QStringLiteral("cannot change the registry: %1; nothing was "
+                                                   "changed")
+                                            .arg(reference_checks::registryReadOnlyReason(
+                                                    registry, outcome.writability)));
+        QString why = outcome.status == RegistryStatus::AccessDenied
+                              ? QStringLiteral("access denied: the key is one the registry is "
+                                               "built on, or lies behind a link")
+                              : reference_checks::registryStatusText(outcome.status);
+        if (!outcome.failure.isEmpty())
+            why += QStringLiteral(" (%1)").arg(outcome.failure);
+        if (outcome.line == 0)
             return failure(context,
-                           QStringLiteral("cannot change the registry: %1; nothing was "
-                                          "changed")
-                                   .arg(reference_checks::registryReadOnlyReason(registry)));
-        const QString why = outcome.status == RegistryStatus::AccessDenied
-                                    ? QStringLiteral("access denied: the key is one the registry "
-                                                     "is built on, or lies behind a link")
-                                    : reference_checks::registryStatusText(outcome.status);
+                           QStringLiteral("%1: %2; nothing was changed").arg(fileName, why));
         return failure(context, QStringLiteral("%1:%2: %3; nothing was changed")
                                         .arg(fileName)
                                         .arg(outcome.line)
@@ -389,6 +416,15 @@ int importFile(CommandContext &context, const QString &fileName)
 
 // --- set and delete ---------------------------------------------------------------------------
 
+// Why a batch failed, in words: the registry's state, or what failed and why.
+QString batchProblem(const platform::Registry &registry,
+                     const platform::RegistryBatchResult &result)
+{
+    if (!result.writability.writable())
+        return reference_checks::registryReadOnlyReason(registry, result.writability);
+    return reference_checks::registryFailureText(result);
+}
+
 int done(CommandContext &context, const QJsonObject &json, const QString &text)
 {
     if (context.json)
@@ -405,20 +441,13 @@ int setValue(CommandContext &context, const RegistryPath &path, const QString &n
     if (const QString reason = reference_checks::registryReadOnlyReason(registry);
         !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
-    std::unique_ptr<platform::RegistryKey> created;
-    const RegistryStatus status =
-            registry.create(path.hive, path.subPath().toStdU16String(), created);
-    if (status != RegistryStatus::Success)
-        return failure(context,
-                       QStringLiteral("cannot make the key %1: %2")
-                               .arg(path.text(), reference_checks::registryStatusText(status)));
-    reference_checks::RegistryKey key(path.text(), registry);
-    if (!key.setValue(name, text) || !key.sync())
-        return failure(context,
-                       QStringLiteral("cannot store %1 in %2: %3")
-                               .arg(name.isEmpty() ? QStringLiteral("(Default)") : name,
-                                    path.text(),
-                                    reference_checks::registryStatusText(key.lastError())));
+    const std::vector<platform::RegistryChange> changes{platform::RegistryChange::setValue(
+            path.hive, path.subPath().toStdU16String(), name.toStdU16String(),
+            platform::registryString(text.toStdU16String()))};
+    if (const platform::RegistryBatchResult result = registry.apply(changes); !result.succeeded())
+        return failure(context, QStringLiteral("cannot store %1 in %2: %3")
+                                        .arg(name.isEmpty() ? QStringLiteral("(Default)") : name,
+                                             path.text(), batchProblem(registry, result)));
     return done(context,
                 {{QStringLiteral("key"), path.text()},
                  {QStringLiteral("name"), name},
@@ -434,17 +463,15 @@ int deleteValue(CommandContext &context, const RegistryPath &path, const QString
         !reason.isEmpty())
         return failure(context, QStringLiteral("cannot change the registry: %1").arg(reason));
     const QString shown = name.isEmpty() ? QStringLiteral("(Default)") : name;
-    std::unique_ptr<platform::RegistryKey> key;
-    RegistryStatus status = registry.open(path.hive, path.subPath().toStdU16String(), key);
-    if (status == RegistryStatus::Success)
-        status = key->deleteValue(name.toStdU16String());
-    if (status == RegistryStatus::FileNotFound)
+    const std::vector<platform::RegistryChange> changes{platform::RegistryChange::deleteValue(
+            path.hive, path.subPath().toStdU16String(), name.toStdU16String())};
+    const platform::RegistryBatchResult result = registry.apply(changes);
+    if (result.succeeded() && result.outcomes.front() == RegistryStatus::FileNotFound)
         return failure(context,
                        QStringLiteral("there is no value %1 in %2").arg(shown, path.text()));
-    if (status != RegistryStatus::Success)
+    if (!result.succeeded())
         return failure(context, QStringLiteral("cannot delete %1 in %2: %3")
-                                        .arg(shown, path.text(),
-                                             reference_checks::registryStatusText(status)));
+                                        .arg(shown, path.text(), batchProblem(registry, result)));
     return done(context,
                 {{QStringLiteral("key"), path.text()}, {QStringLiteral("deletedValue"), name}},
                 QStringLiteral("Deleted %1 in %2").arg(shown, path.text()));
@@ -466,6 +493,9 @@ int deleteKey(CommandContext &context, const RegistryPath &path)
             platform::RegistryChange::deleteKey(path.hive, path.subPath().toStdU16String())};
     const platform::RegistryBatchResult result = registry.apply(changes);
     if (!result.succeeded()) {
+        if (result.status != RegistryStatus::AccessDenied || !result.writability.writable())
+            return failure(context, QStringLiteral("cannot delete %1: %2; nothing was changed")
+                                            .arg(path.text(), batchProblem(registry, result)));
         return failure(context, QStringLiteral("cannot delete %1: %2 (the keys the registry is "
                                                "built on, links and keys holding links are never "
                                                "deleted); nothing was changed")

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -22,9 +21,6 @@ namespace {
 
 using platform::RegistryStatus;
 using Kind = RegistryDeletion::Kind;
-
-// Larger files are not taken for backups: reading one whole would only exhaust memory.
-constexpr qint64 largestBackupFile = qint64{1} << 30;
 
 const QLatin1StringView backupSuffix(".reg");
 
@@ -54,6 +50,24 @@ bool isPresent(const platform::Registry &registry, const RegistryDeletion &delet
         return true;
     platform::RegistryValue value;
     return key->value(deletion.valueName.toStdU16String(), value) == RegistryStatus::Success;
+}
+
+// Whether a key is a link or is reached through one: such keys are never deleted, and backing one
+// up would copy what the link leads to.
+bool isOrBehindLink(const platform::Registry &registry, const RegistryPath &path)
+{
+    std::unique_ptr<platform::RegistryKey> key;
+    if (registry.open(path.hive, u"", key) != RegistryStatus::Success)
+        return false;
+    for (const QString &name : path.names) {
+        if (key->subkeyIsLink(name.toStdU16String()))
+            return true;
+        std::unique_ptr<platform::RegistryKey> subkey;
+        if (key->open(name.toStdU16String(), subkey) != RegistryStatus::Success)
+            return false;
+        key = std::move(subkey);
+    }
+    return false;
 }
 
 // Appends the key at a path with everything below it; false when it does not exist.
@@ -143,16 +157,11 @@ QString writeVerifiedBackup(const QList<RegFileOperation> &operations, QString &
     const QByteArray bytes = file.toBytes();
     // QSaveFile writes beside the name and renames after flushing to disk, so a backup is either
     // whole on disk or not there.
-    QSaveFile output(filePath);
-    if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() ||
-        !output.commit())
-        return QStringLiteral("the backup %1 cannot be written: %2")
-                .arg(filePath, output.errorString());
+    if (const QString problem = RegFile::writeBytes(filePath, bytes); !problem.isEmpty())
+        return QStringLiteral("the backup cannot be written: %1").arg(problem);
 
-    QFile input(filePath);
     QByteArray readBack;
-    if (input.open(QIODevice::ReadOnly))
-        readBack = input.readAll();
+    (void)RegFile::readBytes(filePath, readBack);
     RegFile reread;
     if (readBack != bytes || !reread.read(readBack) ||
         !sameOperations(operations, reread.operations())) {
@@ -177,8 +186,8 @@ QString batchFailure(const platform::Registry &registry,
 {
     if (result.writability.reason != platform::RegistryReadOnlyReason::None)
         return QStringLiteral("the registry cannot be changed: %1")
-                .arg(registryReadOnlyReason(registry));
-    return registryStatusText(result.status);
+                .arg(registryReadOnlyReason(registry, result.writability));
+    return registryFailureText(result);
 }
 
 } // namespace
@@ -199,23 +208,51 @@ QString registryStatusText(platform::RegistryStatus status)
         return QStringLiteral("not found");
     case RegistryStatus::AccessDenied:
         return QStringLiteral("access denied");
+    case RegistryStatus::InvalidHandle:
+        return QStringLiteral("the key is no longer open");
     case RegistryStatus::InvalidParameter:
         return QStringLiteral("a name is too long or the key lies too deep");
+    case RegistryStatus::MoreData:
+        return QStringLiteral("a name or value is longer than the room given for it");
+    case RegistryStatus::NoMoreItems:
+        return QStringLiteral("there are no more entries");
+    case RegistryStatus::RegistryCorrupt:
+        return QStringLiteral("a registry file is damaged, so nothing of the registry is read");
     case RegistryStatus::RegistryIoFailed:
-        return QStringLiteral("the registry file could not be written");
+        return QStringLiteral("a registry file could not be written, so nothing was changed");
     case RegistryStatus::KeyDeleted:
         return QStringLiteral("the key was deleted meanwhile");
-    case RegistryStatus::InvalidHandle:
-    case RegistryStatus::MoreData:
-    case RegistryStatus::NoMoreItems:
-        break;
     }
-    return QStringLiteral("error %1").arg(static_cast<int>(status));
+    return QStringLiteral("the registry gave Windows error %1, which this program does not know")
+            .arg(static_cast<int>(status));
+}
+
+QString registryFailureText(const platform::RegistryBatchResult &result)
+{
+    const QString text = registryStatusText(result.status);
+    if (result.failure.empty())
+        return text;
+    return text + QStringLiteral(" (%1)").arg(QString::fromStdString(result.failure));
+}
+
+QString registryDamageText(const platform::RegistryDamage &damage)
+{
+    return QStringLiteral("the registry is damaged: %1, line %2: %3. Nothing of the registry is "
+                          "read or changed while a file of it is damaged; put back a copy of the "
+                          "file (a backup of the prefix)")
+            .arg(QString::fromStdString(damage.file))
+            .arg(damage.line)
+            .arg(QString::fromStdString(damage.reason));
 }
 
 QString registryReadOnlyReason(const platform::Registry &registry)
 {
-    const platform::RegistryWritability writability = registry.writability();
+    return registryReadOnlyReason(registry, registry.writability());
+}
+
+QString registryReadOnlyReason(const platform::Registry &registry,
+                               const platform::RegistryWritability &writability)
+{
     const QString detail = QString::fromStdString(writability.detail);
     switch (writability.reason) {
     case platform::RegistryReadOnlyReason::None:
@@ -226,6 +263,8 @@ QString registryReadOnlyReason(const platform::Registry &registry)
                               "(wineserver -w)")
                 .arg(detail);
     case platform::RegistryReadOnlyReason::DamagedFile:
+        if (const platform::RegistryDamage damage = registry.damage(); damage.damaged())
+            return registryDamageText(damage);
         return QStringLiteral("the registry file %1 cannot be read, so it is left alone")
                 .arg(detail);
     case platform::RegistryReadOnlyReason::UnsafeFile:
@@ -261,6 +300,10 @@ RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletion
             result.gone = !result.existed;
             if (result.existed)
                 result.problem = QStringLiteral("a root or structural key is never deleted");
+        } else if (deletion.kind == Kind::Key && isOrBehindLink(registry, path)) {
+            result.existed = true;
+            result.problem = QStringLiteral("the key is a registry link, or lies behind one; links "
+                                            "and what they lead to are never deleted");
         } else {
             result.existed = appendBackup(registry, deletion, operations);
             result.gone = !result.existed;
@@ -342,18 +385,9 @@ QList<RegistryBackupFile> listRegistryBackups()
 RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
 {
     RegistryRestoreOutcome outcome;
-    QFile input(filePath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        outcome.failure = QStringLiteral("cannot read %1: %2").arg(filePath, input.errorString());
-        return outcome;
-    }
-    if (input.size() > largestBackupFile) {
-        outcome.failure = QStringLiteral("%1 is too large for a registration file").arg(filePath);
-        return outcome;
-    }
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        outcome.failure = QStringLiteral("cannot read %1: %2").arg(filePath, input.errorString());
+    QByteArray bytes;
+    if (const QString problem = RegFile::readBytes(filePath, bytes); !problem.isEmpty()) {
+        outcome.failure = problem;
         return outcome;
     }
     platform::Registry &registry = platform::Machine::current().registry();
@@ -381,10 +415,12 @@ RegistryRestoreOutcome restoreRegistryBackup(const QString &filePath)
         outcome.failure = QStringLiteral("the registry cannot be changed: %1; nothing was changed")
                                   .arg(registryReadOnlyReason(registry));
     else
-        outcome.failure = QStringLiteral("%1:%2: %3; nothing was changed")
-                                  .arg(filePath)
-                                  .arg(applied.line)
-                                  .arg(registryStatusText(applied.status));
+        outcome.failure =
+                QStringLiteral("%1:%2: %3; nothing was changed")
+                        .arg(filePath)
+                        .arg(applied.line)
+                        .arg(applied.failure.isEmpty() ? registryStatusText(applied.status)
+                                                       : applied.failure);
     return outcome;
 }
 

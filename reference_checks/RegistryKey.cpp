@@ -56,7 +56,9 @@ RegistryStatus deleteTree(platform::RegistryKey &key, qsizetype depth)
     RegistryStatus result = RegistryStatus::Success;
     const std::vector<std::u16string> names = subkeyNames(key);
     for (const std::u16string &name : names) {
-        if (isWow64ViewName(qt(name)) || depth >= maximumDepth) {
+        // A link is never entered: what it leads to belongs elsewhere, and the store refuses to
+        // delete the link itself.
+        if (isWow64ViewName(qt(name)) || depth >= maximumDepth || key.subkeyIsLink(name)) {
             result = RegistryStatus::AccessDenied;
             continue;
         }
@@ -89,7 +91,9 @@ void collectValues(const platform::RegistryKey &key, const QString &prefix, qsiz
         return;
     for (const std::u16string &name : subkeyNames(key)) {
         const QString subkeyName = qt(name);
-        if (isWow64ViewName(subkeyName))
+        // Links are leaves: entering one that leads to an ancestor would list that tree again
+        // and again.
+        if (isWow64ViewName(subkeyName) || key.subkeyIsLink(name))
             continue;
         std::unique_ptr<platform::RegistryKey> subkey;
         if (key.open(name, subkey) == RegistryStatus::Success)

@@ -1,5 +1,11 @@
 #include "reg_file/RegFile.h"
 
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
 #include <platform/Text.h>
 
 #include <cstdint>
@@ -437,6 +443,49 @@ QString valueLineText(const RegFileOperation &operation)
 }
 
 } // namespace
+
+QString RegFile::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile output(path);
+    errno = 0;
+    const bool written = output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() &&
+                         output.commit();
+    if (written)
+        return {};
+    // Qt names some failures (a full disk at the final flush) only "Unknown error"; the system's
+    // own words say which.
+    const int error = errno;
+    QString why = output.errorString();
+    if ((why.isEmpty() || why == QLatin1StringView("Unknown error")) && error != 0)
+        why = QString::fromLocal8Bit(std::strerror(error));
+    else if (why.isEmpty() || why == QLatin1StringView("Unknown error"))
+        why = QStringLiteral("the data could not be written to the disk");
+    return QStringLiteral("cannot write %1: %2").arg(path, why);
+}
+
+QString RegFile::readBytes(const QString &path, QByteArray &bytes)
+{
+    bytes.clear();
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read %1: %2").arg(path, input.errorString());
+    constexpr qint64 chunk = qint64{1} << 20;
+    while (true) {
+        const QByteArray part = input.read(chunk);
+        if (input.error() != QFileDevice::NoError)
+            return QStringLiteral("cannot read %1: %2").arg(path, input.errorString());
+        if (part.isEmpty())
+            return {};
+        if (bytes.size() + part.size() > largestFile) {
+            bytes.clear();
+            return QStringLiteral("%1 is not a registration file: it holds more than %2 MB, and "
+                                  "such files hold a few; nothing was read")
+                    .arg(path)
+                    .arg(largestFile >> 20);
+        }
+        bytes.append(part);
+    }
+}
 
 bool RegFile::read(const QByteArray &bytes, RegFileError *error)
 {

@@ -24,8 +24,10 @@ void appendKey(const platform::RegistryKey &key, const RegistryPath &path,
     for (std::uint32_t index = 0; key.subkeyName(index, name) == RegistryStatus::Success; ++index)
         subkeys.push_back(name);
     for (const std::u16string &subkeyName : subkeys) {
+        // A link is left out, as Windows' export leaves it out: entering it would copy another
+        // part of the registry here, without end when it leads to an ancestor.
         std::unique_ptr<platform::RegistryKey> subkey;
-        if (key.open(subkeyName, subkey) != RegistryStatus::Success)
+        if (key.subkeyIsLink(subkeyName) || key.open(subkeyName, subkey) != RegistryStatus::Success)
             continue;
         RegistryPath subkeyPath = path;
         subkeyPath.names.append(QString::fromStdU16String(subkeyName));
@@ -94,6 +96,7 @@ RegFileOutcome applyRegFile(const RegFile &file, platform::Registry &registry)
     RegFileOutcome outcome;
     outcome.status = result.status;
     outcome.writability = result.writability;
+    outcome.failure = QString::fromStdString(result.failure);
     if (result.succeeded()) {
         outcome.applied = static_cast<int>(operations.size());
         return outcome;

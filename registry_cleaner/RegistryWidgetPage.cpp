@@ -6,6 +6,9 @@
 
 #include <reference_checks/WineServerNotice.h>
 
+#include <platform/Machine.h>
+#include <platform/Registry.h>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMessageBox>
@@ -88,6 +91,24 @@ RegistryWidgetPage::RegistryWidgetPage(QWidget *parent)
     setUIString();
     m_ui->processBar->hide();
     m_ui->currentItem->hide();
+    // Once the window is up, and once only: a damaged registry is read nowhere.
+    QTimer::singleShot(0, this, [this] { tellDamage(); });
+}
+
+bool RegistryWidgetPage::tellDamage()
+{
+    if (!platform::Machine::hasCurrent())
+        return false;
+    const platform::RegistryDamage damage = platform::Machine::current().registry().damage();
+    if (!damage.damaged())
+        return false;
+    tell(tr("<p style=\"color:rgb(70,113,156)\">The registry is damaged: %1, line %2: %3.<br/>"
+            "Nothing is scanned or fixed while a registry file is damaged. Put back a copy of the "
+            "file, then start again.<br/><br/></p>")
+                 .arg(QString::fromStdString(damage.file).toHtmlEscaped())
+                 .arg(damage.line)
+                 .arg(QString::fromStdString(damage.reason).toHtmlEscaped()));
+    return true;
 }
 
 RegistryWidgetPage::~RegistryWidgetPage()
@@ -181,7 +202,7 @@ void RegistryWidgetPage::on_scan()
             stopScan();
         return;
     }
-    if (m_state == ScanState::Fixing)
+    if (m_state == ScanState::Fixing || tellDamage())
         return;
     startScan();
 }

@@ -84,6 +84,8 @@ private:
     void retranslateCategoryTree();
     bool ask(const QString &text);
     void tell(const QString &text);
+    // Tells that the registry is damaged, when it is, and then true: nothing is scanned then.
+    bool tellDamage();
 
     void startScan();
     void stopScan();

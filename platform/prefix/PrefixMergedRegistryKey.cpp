@@ -25,6 +25,10 @@ PrefixMergedRegistryKey::PrefixMergedRegistryKey(std::shared_ptr<PrefixRegistryS
 
 const std::vector<PrefixMergedRegistryKey::Place> &PrefixMergedRegistryKey::places() const
 {
+    // A damaged registry is read nowhere, also through keys opened before it was damaged.
+    static const std::vector<Place> none;
+    if (m_store->damaged())
+        return none;
     if (m_placesRevision == m_store->revision())
         return m_places;
     m_places.clear();
@@ -157,6 +161,20 @@ RegistryStatus PrefixMergedRegistryKey::value(std::u16string_view name, Registry
         }
     }
     return RegistryStatus::FileNotFound;
+}
+
+bool PrefixMergedRegistryKey::subkeyIsLink(std::u16string_view name) const
+{
+    const PrefixRegistryOperation operation(*m_store);
+    // A link in either part makes the merged subkey one: a walk must not enter it.
+    for (const Place &place : places()) {
+        if (place.hive == PrefixHive::UsersTop)
+            continue;
+        const auto *subkey = WineRegistryFile::subkey(*place.key, name);
+        if (subkey && subkey->link)
+            return true;
+    }
+    return false;
 }
 
 RegistryStatus PrefixMergedRegistryKey::open(std::u16string_view path,

@@ -35,13 +35,29 @@ std::unique_ptr<RegistryKey> PrefixRegistry::top(RegistryHive hive) const
 RegistryStatus PrefixRegistry::open(RegistryHive hive, std::u16string_view path,
                                     std::unique_ptr<RegistryKey> &key) const
 {
+    if (damaged())
+        return RegistryStatus::RegistryCorrupt;
     return top(hive)->open(path, key);
 }
 
 RegistryStatus PrefixRegistry::create(RegistryHive hive, std::u16string_view path,
                                       std::unique_ptr<RegistryKey> &key)
 {
+    if (damaged())
+        return RegistryStatus::RegistryCorrupt;
     return top(hive)->create(path, key);
+}
+
+bool PrefixRegistry::damaged() const
+{
+    const PrefixRegistryOperation operation(*m_store);
+    return m_store->damaged();
+}
+
+RegistryDamage PrefixRegistry::damage() const
+{
+    const PrefixRegistryOperation operation(*m_store);
+    return m_store->damage();
 }
 
 RegistryWritability PrefixRegistry::writability() const

@@ -24,10 +24,12 @@ public:
     RegistryStatus create(RegistryHive hive, std::u16string_view path,
                           std::unique_ptr<RegistryKey> &key) override;
     RegistryWritability writability() const override;
+    RegistryDamage damage() const override;
     RegistryBatchResult apply(std::span<const RegistryChange> changes) override;
 
 private:
     std::unique_ptr<RegistryKey> top(RegistryHive hive) const;
+    bool damaged() const;
 
     std::shared_ptr<PrefixRegistryStore> m_store;
 };

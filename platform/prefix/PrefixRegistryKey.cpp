@@ -24,6 +24,9 @@ PrefixRegistryKey::PrefixRegistryKey(std::shared_ptr<PrefixRegistryStore> store,
 
 const PrefixRegistryKey::Place *PrefixRegistryKey::place() const
 {
+    // A damaged registry is read nowhere, also through keys opened before it was damaged.
+    if (m_store->damaged())
+        return nullptr;
     if (m_placeRevision != m_store->revision()) {
         m_place.reset();
         Place place{m_location.hive, nullptr, m_throughLink};
@@ -112,6 +115,16 @@ RegistryStatus PrefixRegistryKey::value(std::u16string_view name, RegistryValue 
         return RegistryStatus::FileNotFound;
     value = found->value;
     return RegistryStatus::Success;
+}
+
+bool PrefixRegistryKey::subkeyIsLink(std::u16string_view name) const
+{
+    const PrefixRegistryOperation operation(*m_store);
+    const Place *place = this->place();
+    if (!place || place->hive == PrefixHive::UsersTop)
+        return false;
+    const auto *subkey = WineRegistryFile::subkey(*place->key, name);
+    return subkey && subkey->link;
 }
 
 RegistryStatus PrefixRegistryKey::open(std::u16string_view path,

@@ -27,6 +27,7 @@ public:
     RegistryStatus valueAt(std::uint32_t index, std::u16string &name,
                            RegistryValue *value) const override;
     RegistryStatus value(std::u16string_view name, RegistryValue &value) const override;
+    bool subkeyIsLink(std::u16string_view name) const override;
     RegistryStatus open(std::u16string_view path, std::unique_ptr<RegistryKey> &key) const override;
     RegistryStatus create(std::u16string_view path, std::unique_ptr<RegistryKey> &key) override;
     RegistryStatus setValue(std::u16string_view name, const RegistryValue &value) override;

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,22 +35,32 @@ FileTime currentTime()
            static_cast<FileTime>(now.tv_nsec) / 100;
 }
 
-bool readWholeFile(int fd, std::string &text)
+// The largest registry file read: Wine's own are a few megabytes. The limit holds while reading,
+// whatever the file's size said when it was opened.
+constexpr std::size_t largestHive = std::size_t{512} << 20;
+
+// Reads a whole registry file; empty when it was read, otherwise why not, in words.
+std::string readWholeFile(int fd, std::string &text)
 {
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (::fstat(fd, &info) != 0)
+        return "it cannot be read: " + std::string(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return "it is not a plain file";
     text.clear();
-    text.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    text.reserve(std::min(static_cast<std::size_t>(info.st_size), largestHive) + 1);
     char buffer[65536];
     while (true) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return false;
+            return "it cannot be read: " + std::string(std::strerror(errno));
         if (count == 0)
-            return true;
+            return {};
+        if (text.size() + static_cast<std::size_t>(count) > largestHive)
+            return "it holds more than " + std::to_string(largestHive >> 20) +
+                   " MB, more than any registry file";
         text.append(buffer, static_cast<std::size_t>(count));
     }
 }
@@ -94,11 +107,18 @@ PrefixRegistryStore::PrefixRegistryStore(std::string prefixPath, std::string ser
         m_hives[i]->path = m_prefixPath + "/" + files[i].name;
         m_hives[i]->branch = files[i].branch;
     }
+    // A file size limit (ulimit -f) must fail a write, which then says so and removes its
+    // partial file, rather than end the process in the middle of it.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void PrefixRegistryStore::beginOperation()
 {
     ++m_operation;
+    if (!m_recoveryDone) {
+        m_recoveryDone = true;
+        recoverInterruptedWrites();
+    }
     // A file is looked at again unless the prefix folder's watch saw nothing happen since the
     // last operation and every change of the file would show there.
     const bool unchanged = m_watch.unchanged();
@@ -110,6 +130,9 @@ void PrefixRegistryStore::beginOperation()
         else
             file(hive);
     }
+    m_damaged = std::any_of(m_hives.begin(), m_hives.end(), [](const auto &hive) {
+        return hive->problem == RegistryReadOnlyReason::DamagedFile;
+    });
 }
 
 PrefixRegistryStore::HiveFile &PrefixRegistryStore::hiveFile(PrefixHive hive)
@@ -167,6 +190,7 @@ void PrefixRegistryStore::load(HiveFile &hive)
 {
     hive.loaded = true;
     hive.problem = RegistryReadOnlyReason::None;
+    hive.damage = {};
     ++m_revision;
     // The stamp is taken before reading: should the file change meanwhile, the next check sees a
     // different stamp and reads it again.
@@ -182,13 +206,18 @@ void PrefixRegistryStore::load(HiveFile &hive)
     }
     std::string text;
     const UniqueFd fd(::open(hive.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.isValid() || !readWholeFile(fd.get(), text)) {
+    std::string unreadable = fd.isValid()
+                                     ? readWholeFile(fd.get(), text)
+                                     : "it cannot be opened: " + std::string(std::strerror(errno));
+    if (!unreadable.empty()) {
         hive.file.load(std::string(), currentTime());
         hive.problem = RegistryReadOnlyReason::DamagedFile;
+        hive.damage = {1, std::move(unreadable)};
         return;
     }
-    if (!hive.file.load(std::move(text), currentTime())) {
+    if (!hive.file.load(std::move(text), currentTime()) || hive.file.damaged()) {
         hive.problem = RegistryReadOnlyReason::DamagedFile;
+        hive.damage = hive.file.damage();
         return;
     }
     // Replacing a link or a file with several names would cut it off from its other names.
@@ -463,9 +492,11 @@ RegistryStatus PrefixRegistryStore::deleteKey(std::span<const Place> places,
 RegistryStatus PrefixRegistryStore::change(
         PrefixHive hive, const std::function<RegistryStatus(WineRegistryFile &, FileTime)> &change)
 {
-    if (hive == PrefixHive::UsersTop || m_serverGuard.runningServer() != 0)
+    if (hive == PrefixHive::UsersTop)
         return RegistryStatus::AccessDenied;
-    file(hive);
+    RegistryServerLock held;
+    if (const RegistryStatus locked = lockServer(held); locked != RegistryStatus::Success)
+        return locked;
     HiveFile &hiveFile = this->hiveFile(hive);
     // Someone else's change found while writing is read, and the change made again on it.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -474,51 +505,54 @@ RegistryStatus PrefixRegistryStore::change(
         const RegistryStatus status = change(hiveFile.file, currentTime());
         if (status != RegistryStatus::Success)
             return status;
-        const std::string text = hiveFile.file.save();
         ++m_revision;
-        const WriteResult result = write(hiveFile, text);
-        if (result == WriteResult::Written)
+        std::vector<PendingWrite> pending(1);
+        const WriteResult result = prepareWrite(hiveFile, hiveFile.file.save(), pending[0]);
+        if (result == WriteResult::Written && commitWrites(pending))
             return RegistryStatus::Success;
         load(hiveFile);
-        if (result == WriteResult::Failed)
+        if (result != WriteResult::Conflict)
             return RegistryStatus::RegistryIoFailed;
     }
+    m_lastFailure = "the file kept changing while it was written";
     return RegistryStatus::RegistryIoFailed;
 }
 
-PrefixRegistryStore::WriteResult PrefixRegistryStore::write(HiveFile &hive, const std::string &text)
+RegistryStatus PrefixRegistryStore::lockServer(RegistryServerLock &held)
 {
-    std::string temporary = hive.path + ".tmp-XXXXXX";
-    const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd.isValid())
-        return WriteResult::Failed;
-    const auto fail = [&] {
-        ::unlink(temporary.c_str());
-        return WriteResult::Failed;
-    };
-    if (!writeAll(fd.get(), text))
-        return fail();
-    if (hive.stamp.exists) {
-        if (::getuid() == 0) // keep a prefix owned by its user when the root user cleans it
-            (void)!::fchown(fd.get(), hive.stamp.owner, hive.stamp.group);
-        if (::fchmod(fd.get(), hive.stamp.mode & 07777) != 0)
-            return fail();
-    } else if (::fchmod(fd.get(), 0644) != 0) {
-        return fail();
+    m_lastFailure.clear();
+    m_lastServer = 0;
+    const RegistryServerGuard::LockResult locked = m_serverGuard.lock(held);
+    if (locked.outcome == RegistryServerGuard::LockOutcome::Busy) {
+        m_lastServer = locked.holder;
+        return RegistryStatus::AccessDenied;
     }
-    if (::fsync(fd.get()) != 0)
-        return fail();
-    if (!stampOf(hive.path).sameFile(hive.stamp)) {
-        ::unlink(temporary.c_str());
-        return WriteResult::Conflict;
+    if (locked.outcome == RegistryServerGuard::LockOutcome::Failed) {
+        m_lastFailure = locked.problem;
+        return RegistryStatus::RegistryIoFailed;
     }
-    if (::rename(temporary.c_str(), hive.path.c_str()) != 0)
-        return fail();
-    const UniqueFd folder(::open(m_prefixPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.isValid())
-        ::fsync(folder.get());
-    hive.stamp = stampOf(hive.path);
-    return WriteResult::Written;
+    // No server can start now, so what is read from here on is what the next server reads. A
+    // file changed before the lock was taken is read again, and the change made on it.
+    for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
+        HiveFile &hiveFile = this->hiveFile(hive);
+        hiveFile.checkedInOperation = m_operation;
+        refresh(hiveFile);
+    }
+    m_damaged = std::any_of(m_hives.begin(), m_hives.end(), [](const auto &hive) {
+        return hive->problem == RegistryReadOnlyReason::DamagedFile;
+    });
+    return m_damaged ? RegistryStatus::RegistryCorrupt : RegistryStatus::Success;
+}
+
+RegistryDamage PrefixRegistryStore::damage()
+{
+    for (const PrefixHive hive : {PrefixHive::Machine, PrefixHive::User, PrefixHive::DefaultUser}) {
+        file(hive);
+        const HiveFile &hiveFile = this->hiveFile(hive);
+        if (hiveFile.problem == RegistryReadOnlyReason::DamagedFile)
+            return {hiveFile.path, hiveFile.damage.line, hiveFile.damage.reason};
+    }
+    return {};
 }
 
 RegistryWritability PrefixRegistryStore::writability()
@@ -775,6 +809,22 @@ RegistryBatchResult PrefixRegistryStore::applyBatch(std::span<const RegistryChan
         result.writability = std::move(writability);
         return result;
     }
+    RegistryServerLock held;
+    // A file found damaged now is reported by the writability below.
+    if (const RegistryStatus locked = lockServer(held);
+        locked != RegistryStatus::Success && locked != RegistryStatus::RegistryCorrupt) {
+        result.status = locked;
+        result.failure = m_lastFailure;
+        if (m_lastServer != 0)
+            result.writability = {RegistryReadOnlyReason::ServerRunning,
+                                  std::to_string(m_lastServer)};
+        return result;
+    }
+    if (RegistryWritability writability = this->writability(); !writability.writable()) {
+        result.status = RegistryStatus::AccessDenied;
+        result.writability = std::move(writability);
+        return result;
+    }
     // Someone else's change found while writing is read, and the batch made again on it.
     for (int attempt = 0; attempt < 4; ++attempt) {
         const FileTime now = currentTime();
@@ -831,12 +881,14 @@ RegistryBatchResult PrefixRegistryStore::applyBatch(std::span<const RegistryChan
         for (const PendingWrite &write : pending)
             ::unlink(write.temporary.c_str());
         undo();
-        if (prepared == WriteResult::Failed) {
+        if (prepared != WriteResult::Conflict) {
             result.status = RegistryStatus::RegistryIoFailed;
+            result.failure = m_lastFailure;
             return result;
         }
     }
     result.status = RegistryStatus::RegistryIoFailed;
+    result.failure = "the registry files kept changing while they were written";
     return result;
 }
 
@@ -844,53 +896,124 @@ PrefixRegistryStore::WriteResult
 PrefixRegistryStore::prepareWrite(HiveFile &hive, const std::string &text, PendingWrite &pending)
 {
     pending.hive = &hive;
-    pending.temporary = hive.path + ".tmp-XXXXXX";
+    pending.temporary = hive.path + std::string(temporarySuffix) + "XXXXXX";
     const UniqueFd fd(::mkostemp(pending.temporary.data(), O_CLOEXEC));
-    if (!fd.isValid())
+    if (!fd.isValid()) {
+        m_lastFailure = "a new " + hive.path + " cannot be made: " + std::strerror(errno);
+        pending.temporary.clear();
         return WriteResult::Failed;
-    bool written = writeAll(fd.get(), text);
-    if (written && hive.stamp.exists) {
+    }
+    const auto fail = [&](const char *step) {
+        m_lastFailure = std::string(step) + " " + pending.temporary + ": " + std::strerror(errno);
+        ::unlink(pending.temporary.c_str());
+        pending.temporary.clear();
+        return WriteResult::Failed;
+    };
+    // A file size limit (ulimit -f) makes the write fail with EFBIG: SIGXFSZ is ignored.
+    if (!writeAll(fd.get(), text))
+        return fail("cannot write");
+    if (hive.stamp.exists) {
         if (::getuid() == 0) // keep a prefix owned by its user when the root user cleans it
             (void)!::fchown(fd.get(), hive.stamp.owner, hive.stamp.group);
-        written = ::fchmod(fd.get(), hive.stamp.mode & 07777) == 0;
-    } else if (written) {
-        written = ::fchmod(fd.get(), 0644) == 0;
+        if (::fchmod(fd.get(), hive.stamp.mode & 07777) != 0)
+            return fail("cannot set the mode of");
+    } else if (::fchmod(fd.get(), 0644) != 0) {
+        return fail("cannot set the mode of");
     }
-    if (!written || ::fsync(fd.get()) != 0) {
-        ::unlink(pending.temporary.c_str());
-        return WriteResult::Failed;
-    }
+    if (::fsync(fd.get()) != 0)
+        return fail("cannot flush");
     if (!stampOf(hive.path).sameFile(hive.stamp)) {
         ::unlink(pending.temporary.c_str());
+        pending.temporary.clear();
         return WriteResult::Conflict;
     }
     return WriteResult::Written;
 }
 
+namespace {
+
+void syncFolder(const std::string &path)
+{
+    const UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isValid())
+        ::fsync(folder.get());
+}
+
+std::string baseName(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+} // namespace
+
 bool PrefixRegistryStore::commitWrites(std::vector<PendingWrite> &pending)
 {
     // Every file keeps a second name until all are replaced, so that a failed rename can put the
     // ones already replaced back.
+    const auto dropBackups = [&] {
+        for (PendingWrite &made : pending) {
+            if (!made.backup.empty())
+                ::unlink(made.backup.c_str());
+            made.backup.clear();
+        }
+    };
     for (PendingWrite &write : pending) {
         if (!write.hive->stamp.exists)
             continue;
-        std::string backup = write.hive->path + ".old-XXXXXX";
+        std::string backup = write.hive->path + std::string(backupSuffix) + "XXXXXX";
         const UniqueFd fd(::mkostemp(backup.data(), O_CLOEXEC));
         if (!fd.isValid() || ::unlink(backup.c_str()) != 0 ||
             ::link(write.hive->path.c_str(), backup.c_str()) != 0) {
-            for (const PendingWrite &made : pending) {
-                if (!made.backup.empty())
-                    ::unlink(made.backup.c_str());
-            }
+            m_lastFailure = "a second name for " + write.hive->path +
+                            " cannot be made: " + std::strerror(errno);
+            dropBackups();
             return false;
         }
         write.backup = std::move(backup);
     }
+    // Several files are replaced one by one. The record of what is replaced lets the next store
+    // that opens the prefix complete the batch when the process ends between two renames.
+    const std::string record = m_prefixPath + "/" + std::string(batchRecordName);
+    if (pending.size() > 1) {
+        std::string text(batchRecordHeader);
+        for (const PendingWrite &write : pending) {
+            // The file replaced, by inode: a file replaced since by someone else is left alone.
+            text += baseName(write.hive->path) + "\t" + baseName(write.temporary) + "\t" +
+                    (write.hive->stamp.exists ? std::to_string(write.hive->stamp.inode)
+                                              : std::string("-")) +
+                    "\n";
+        }
+        std::string temporary = record + std::string(temporarySuffix) + "XXXXXX";
+        const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+        const bool written = fd.isValid() && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 &&
+                             ::rename(temporary.c_str(), record.c_str()) == 0;
+        if (!written) {
+            m_lastFailure = "the record of a change of several registry files cannot be written "
+                            "in " +
+                            m_prefixPath + ": " + std::strerror(errno);
+            if (fd.isValid())
+                ::unlink(temporary.c_str());
+            dropBackups();
+            return false;
+        }
+        syncFolder(m_prefixPath);
+    }
     std::size_t renamed = 0;
     for (; renamed < pending.size(); ++renamed) {
+        if (s_crashHook && s_crashHook(renamed)) {
+            // The process "ends" here: its files stay for the next store to complete.
+            for (PendingWrite &write : pending) {
+                write.temporary.clear();
+                write.backup.clear();
+            }
+            m_lastFailure = "the write was stopped between two renames";
+            return false;
+        }
         const PendingWrite &write = pending[renamed];
-        if (::rename(write.temporary.c_str(), write.hive->path.c_str()) != 0)
+        if (::rename(write.temporary.c_str(), write.hive->path.c_str()) != 0) {
+            m_lastFailure = "cannot replace " + write.hive->path + ": " + std::strerror(errno);
             break;
+        }
     }
     const bool all = renamed == pending.size();
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -901,19 +1024,111 @@ bool PrefixRegistryStore::commitWrites(std::vector<PendingWrite> &pending)
             else
                 ::unlink(write.hive->path.c_str());
         }
-        if (!write.backup.empty())
-            ::unlink(write.backup.c_str());
         if (all)
             write.temporary.clear();
     }
-    const UniqueFd folder(::open(m_prefixPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.isValid())
-        ::fsync(folder.get());
+    syncFolder(m_prefixPath);
+    if (pending.size() > 1)
+        ::unlink(record.c_str());
+    dropBackups();
     if (!all)
         return false;
     for (PendingWrite &write : pending)
         write.hive->stamp = stampOf(write.hive->path);
     return true;
+}
+
+PrefixRegistryStore::CrashHook PrefixRegistryStore::s_crashHook = nullptr;
+
+void PrefixRegistryStore::setCrashHookForTests(CrashHook hook)
+{
+    s_crashHook = hook;
+}
+
+namespace {
+
+// Whether a name is one this store gives its temporary files: a registry file's name, then
+// ".tmp-" or ".old-" and six characters of mkstemp.
+bool isOwnTemporaryName(std::string_view name, std::string_view suffix)
+{
+    for (const std::string_view hive : {"system.reg", "user.reg", "userdef.reg"}) {
+        if (name.size() == hive.size() + suffix.size() + 6 && name.starts_with(hive) &&
+            name.substr(hive.size(), suffix.size()) == suffix)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PrefixRegistryStore::recoverInterruptedWrites()
+{
+    const std::string record = m_prefixPath + "/" + std::string(batchRecordName);
+    std::vector<std::string> leftovers;
+    {
+        DIR *folder = ::opendir(m_prefixPath.c_str());
+        if (!folder)
+            return;
+        while (const dirent *entry = ::readdir(folder)) {
+            const std::string_view name = entry->d_name;
+            if (isOwnTemporaryName(name, temporarySuffix) ||
+                isOwnTemporaryName(name, backupSuffix) ||
+                (name.starts_with(batchRecordName) && name != batchRecordName))
+                leftovers.emplace_back(name);
+        }
+        ::closedir(folder);
+    }
+    struct stat recordInfo = {};
+    const bool hasRecord = ::lstat(record.c_str(), &recordInfo) == 0 && S_ISREG(recordInfo.st_mode);
+    if (leftovers.empty() && !hasRecord)
+        return;
+    // Only while no server runs: one that runs has read the files as they are, and while the lock
+    // is held no other process of ours is writing the files named here.
+    RegistryServerLock held;
+    if (m_serverGuard.lock(held).outcome != RegistryServerGuard::LockOutcome::Held)
+        return;
+    if (hasRecord) {
+        std::string text;
+        const UniqueFd fd(::open(record.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (fd.isValid() && readWholeFile(fd.get(), text).empty() && text.size() < 4096 &&
+            text.starts_with(batchRecordHeader)) {
+            // Every new file was whole and flushed before the record was written: the files not
+            // yet replaced get theirs, and the batch is complete.
+            std::string_view lines = std::string_view(text).substr(batchRecordHeader.size());
+            while (!lines.empty()) {
+                const std::size_t end = lines.find('\n');
+                const std::string_view line = lines.substr(0, end);
+                lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+                const std::size_t tab = line.find('\t');
+                const std::size_t tab2 = tab == std::string_view::npos ? std::string_view::npos
+                                                                       : line.find('\t', tab + 1);
+                if (tab2 == std::string_view::npos)
+                    continue;
+                const std::string_view hive = line.substr(0, tab);
+                const std::string_view temporary = line.substr(tab + 1, tab2 - tab - 1);
+                const std::string_view replaced = line.substr(tab2 + 1);
+                if ((hive != "system.reg" && hive != "user.reg" && hive != "userdef.reg") ||
+                    !isOwnTemporaryName(temporary, temporarySuffix) ||
+                    !temporary.starts_with(std::string(hive) + std::string(temporarySuffix)))
+                    continue;
+                const std::string from = m_prefixPath + "/" + std::string(temporary);
+                const std::string to = m_prefixPath + "/" + std::string(hive);
+                struct stat info = {};
+                struct stat current = {};
+                const bool exists = ::lstat(to.c_str(), &current) == 0;
+                const bool unchanged =
+                        replaced == "-" ? !exists
+                                        : exists && std::to_string(current.st_ino) == replaced;
+                if (unchanged && ::lstat(from.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+                    ::rename(from.c_str(), to.c_str());
+            }
+            syncFolder(m_prefixPath);
+        }
+        ::unlink(record.c_str());
+    }
+    for (const std::string &name : leftovers)
+        ::unlink((m_prefixPath + "/" + name).c_str());
+    syncFolder(m_prefixPath);
 }
 
 } // namespace platform

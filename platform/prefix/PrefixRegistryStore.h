@@ -13,6 +13,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -81,9 +82,28 @@ public:
 
     RegistryWritability writability();
 
+    // The first registry file that does not read to its end; none when all do.
+    RegistryDamage damage();
+
+    // Whether a registry file was damaged when the current operation began. Keys then read as
+    // gone: nothing may act on part of a registry.
+    bool damaged() const { return m_damaged; }
+
     // Makes a batch of changes in memory, then writes each changed file once; when anything fails
     // every file is read again and stays as it was on disk.
     RegistryBatchResult applyBatch(std::span<const RegistryChange> changes);
+
+    // Called before each rename of a write with the number of files already renamed; when it
+    // returns true the write stops there as if the process had ended, leaving its files behind
+    // for the next store to complete. For tests of that completion only.
+    using CrashHook = bool (*)(std::size_t renamed);
+    static void setCrashHookForTests(CrashHook hook);
+
+    // Temporary files of writes, named after the registry file they replace.
+    static constexpr std::string_view temporarySuffix = ".tmp-";
+    static constexpr std::string_view backupSuffix = ".old-";
+    // The record of a write of several files, while the files are being replaced.
+    static constexpr std::string_view batchRecordName = ".nimbra-registry-batch";
 
     // Splits a key path at backslashes, leaving out empty names.
     static std::vector<std::u16string> splitPath(std::u16string_view path);
@@ -156,6 +176,7 @@ private:
         bool loaded = false;
         std::uint64_t checkedInOperation = 0;
         RegistryReadOnlyReason problem = RegistryReadOnlyReason::None;
+        WineRegistryFile::Damage damage; // where and why, when problem is DamagedFile
     };
 
     enum class WriteResult { Written, Conflict, Failed };
@@ -188,7 +209,8 @@ private:
     HiveFile &hiveFile(PrefixHive hive);
     void refresh(HiveFile &hive);
     void load(HiveFile &hive);
-    WriteResult write(HiveFile &hive, const std::string &text);
+    RegistryStatus lockServer(RegistryServerLock &held);
+    void recoverInterruptedWrites();
     static FileStamp stampOf(const std::string &path);
     bool resolveLinkTarget(std::u16string_view target, Place &place,
                            std::vector<std::u16string> &rest);
@@ -200,6 +222,13 @@ private:
     std::array<std::unique_ptr<HiveFile>, 3> m_hives;
     std::uint64_t m_operation = 0;
     std::uint64_t m_revision = 1;
+    bool m_damaged = false;
+    bool m_recoveryDone = false;
+    std::string m_lastFailure; // why the last write failed, in words
+    long m_lastServer = 0;     // the server that held the lock when it was last refused
+
+    static CrashHook s_crashHook;
+    static constexpr std::string_view batchRecordHeader = "nimbra registry batch 1\n";
 };
 
 } // namespace platform

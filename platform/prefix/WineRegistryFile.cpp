@@ -185,6 +185,7 @@ void WineRegistryFile::clear()
     m_changedKeys.clear();
     m_keyCount = 1;
     m_rejected = false;
+    m_damage = {};
     m_previousPath.clear();
     m_previousKeys.clear();
 }
@@ -197,10 +198,20 @@ bool WineRegistryFile::load(std::string text, FileTime now)
 
     LineCursor cursor{all};
     if (!cursor.advance() || withoutCarriageReturn(cursor.line) != headerLine) {
+        std::string reason;
+        if (all.empty())
+            reason = "the file is empty";
+        else if (startsWith(all, "\xef\xbb\xbf") || startsWith(all, "\xff\xfe") ||
+                 startsWith(all, "\xfe\xff"))
+            reason = "the file starts with a byte-order mark; Wine's registry files have none";
+        else
+            reason = "the first line is not Wine's header \"WINE REGISTRY Version 2\"";
         clear();
         m_rejected = true;
+        m_damage = {1, std::move(reason)};
         return false;
     }
+    std::size_t lineNumber = 1;
 
     // A block starts after the last line that was not blank, so the empty lines before a key
     // line go with that key.
@@ -209,6 +220,7 @@ bool WineRegistryFile::load(std::string text, FileTime now)
     std::size_t currentStart = 0;
     std::vector<Key *> createdKeys;
     while (cursor.advance()) {
+        ++lineNumber;
         const std::size_t first = firstNonBlank(cursor.line);
         if (first == npos)
             continue;
@@ -239,6 +251,8 @@ bool WineRegistryFile::load(std::string text, FileTime now)
                     if (arch != "win32" && arch != "win64") {
                         clear();
                         m_rejected = true;
+                        m_damage = {lineNumber, "the architecture \"" + std::string(arch) +
+                                                        "\" is neither win32 nor win64"};
                         return false;
                     }
                     m_arch = arch;
@@ -261,6 +275,21 @@ bool WineRegistryFile::load(std::string text, FileTime now)
         m_header = all;
     m_previousPath.clear();
     m_previousKeys.clear();
+    // Wine ends every line, the last one too. A file that stops inside a line, or after a value
+    // line that announces a continuation, was cut short: a full disk, an interrupted copy.
+    if (all.back() != '\n') {
+        m_damage = {lineNumber, "the file ends in the middle of a line: it was cut short"};
+    } else {
+        std::string_view last = withoutCarriageReturn(all.substr(0, all.size() - 1));
+        last = last.substr(last.rfind('\n') == npos ? 0 : last.rfind('\n') + 1);
+        const std::size_t first = firstNonBlank(last);
+        while (!last.empty() && isBlankCharacter(last.back()))
+            last.remove_suffix(1);
+        if (first != npos && last[first] != ';' && last[first] != '#' && !last.empty() &&
+            last.back() == '\\')
+            m_damage = {lineNumber, "the file ends inside a value that goes on on the next "
+                                    "line: it was cut short"};
+    }
     return true;
 }
 

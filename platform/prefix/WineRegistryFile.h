@@ -84,6 +84,18 @@ public:
 
     bool rejected() const { return m_rejected; }
 
+    // Where a file stops being readable, when it does: the line (1 for the first) and why, in
+    // words. A rejected file is damaged at its header; a file cut short (it ends inside a line,
+    // or inside a value that announced a continuation line) at its last line, though the part
+    // before it reads: nothing must act on that part alone.
+    struct Damage
+    {
+        std::size_t line = 0;
+        std::string reason;
+    };
+    const Damage &damage() const { return m_damage; }
+    bool damaged() const { return m_damage.line != 0; }
+
     // The "#arch=" of the header; empty when there is none.
     std::string_view arch() const { return m_arch; }
 
@@ -149,6 +161,7 @@ private:
     std::vector<Key *> m_changedKeys;
     std::size_t m_keyCount = 1;
     bool m_rejected = false;
+    Damage m_damage;
 
     // The previous key line's path while loading: consecutive lines mostly share their start.
     std::vector<std::u16string> m_previousPath;

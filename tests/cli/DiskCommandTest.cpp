@@ -8,14 +8,12 @@
 
 #include <DiskCommand.h>
 
-#include <disk_cleaner/PlugInfo.h>
-#include <platform/Machine.h>
-
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <disk_cleaner/PlugInfo.h>
+#include <platform/Machine.h>
 
 #include <gtest/gtest.h>
 

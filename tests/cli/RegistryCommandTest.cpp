@@ -2,7 +2,10 @@
 
 #include <NimbraCommand.h>
 #include <RegistryFiles.h>
+#include <TemporaryDataHome.h>
 #include <TestPrefix.h>
+
+#include <reg_file/RegFile.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -232,8 +239,10 @@ TEST_F(RegistryCommand, SetsAndDeletesValuesAndKeys)
 TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
 {
     TestPrefix prefix;
-    prefix.writeTopFile("system.reg", "not a registry file\n");
     prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    // A second name of a hive: replacing the file would cut it off from that name.
+    const std::string hive = prefix.path() + "/user.reg";
+    ASSERT_EQ(::link(hive.c_str(), (hive + ".second-name").c_str()), 0);
     const std::string before = prefix.readTopFile("user.reg");
     writeFile(file("ok.reg"), "Windows Registry Editor Version 5.00\r\n\r\n"
                               "[HKEY_CURRENT_USER\\Software\\Q]\r\n\"dw\"=-\r\n");
@@ -247,11 +256,173 @@ TEST_F(RegistryCommand, WritesFailWithTheReasonWhenTheRegistryCannotBeChanged)
         const CommandResult result = run(prefix, arguments);
         EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains("cannot change the registry")) << result.err.toStdString();
-        EXPECT_TRUE(result.err.contains("system.reg")) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains("user.reg")) << result.err.toStdString();
     }
     EXPECT_EQ(prefix.readTopFile("user.reg"), before);
     // Reading goes on.
     EXPECT_EQ(run(prefix, {"registry", "query", "HKCU\\Software\\Q\\Sub\\Deep"}).status, 0);
+}
+
+// Wine's form of a link key: "#link" and the target as UTF-16 in "SymbolicLinkValue".
+std::string linkKey(const std::string &path, std::u16string_view target)
+{
+    std::string hex;
+    for (const char16_t unit : target) {
+        char bytes[8];
+        std::snprintf(bytes, sizeof bytes, "%02x,%02x", unsigned(unit & 0xff), unsigned(unit >> 8));
+        hex += (hex.empty() ? "" : ",") + std::string(bytes);
+    }
+    return "\n[" + path + "]\n#link\n\"SymbolicLinkValue\"=hex(6):" + hex + "\n";
+}
+
+const std::string uninstallKey = "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall";
+
+// An uninstall entry that is a link to HKLM\Software, which holds the entry again: a walk that
+// follows links would go round for ever.
+std::string loopingMachineRegistry()
+{
+    return machineRegistryFile(
+            "\n[" + uninstallKey + "\\\\Real]\n\"DisplayName\"=\"Real program\"\n" +
+            linkKey(uninstallKey + "\\\\Loop", u"\\Registry\\Machine\\Software") +
+            "\n[Software\\\\Vendor\\\\App]\n\"Path\"=\"C:\\\\gone\\\\app.exe\"\n");
+}
+
+struct LinkCase
+{
+    const char *name;
+    QStringList arguments;
+    int status;
+};
+
+class RegistryLinkWalk : public RegistryCommand, public testing::WithParamInterface<LinkCase>
+{};
+
+TEST_P(RegistryLinkWalk, NeverEntersTheLinkAndLeavesItInPlace)
+{
+    TemporaryDataHome dataHome;
+    TestPrefix prefix;
+    prefix.writeTopFile("system.reg", loopingMachineRegistry());
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("FILE", file("out.reg"));
+
+    const CommandResult result = run(prefix, arguments);
+    EXPECT_EQ(result.status, GetParam().status) << result.err.toStdString();
+    // Nothing was reached through the link: its target's keys never appear below it.
+    QFile written(file("out.reg"));
+    const QString exported =
+            written.open(QIODevice::ReadOnly) ? RegFile::decode(written.readAll()) : QString();
+    for (const QString &text : {result.out, result.err, exported}) {
+        EXPECT_FALSE(text.contains("Loop\\Microsoft", Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_FALSE(text.contains("Loop\\Vendor", Qt::CaseInsensitive)) << text.toStdString();
+    }
+    const std::string system = prefix.readTopFile("system.reg");
+    EXPECT_NE(system.find("Uninstall\\\\Loop]\n#link"), std::string::npos);
+    EXPECT_NE(system.find("Vendor\\\\App]"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Commands, RegistryLinkWalk,
+        testing::Values(LinkCase{"scan", {"registry", "scan"}, 0},
+                        LinkCase{"export", {"registry", "export", "HKLM\\Software", "FILE"}, 0},
+                        LinkCase{"queryRecursive",
+                                 {"registry", "query", "HKLM\\Software", "--recursive"},
+                                 0},
+                        LinkCase{"programsList", {"programs", "list"}, 0},
+                        LinkCase{"programsRemove", {"programs", "remove", "Loop", "--yes"}, 1}),
+        [](const testing::TestParamInfo<LinkCase> &info) { return info.param.name; });
+
+// A hive that does not read to its end: the registry is damaged, and what is left of it is neither
+// shown nor acted on.
+struct DamageCase
+{
+    const char *name;
+    std::string text;
+    int line;
+};
+
+const std::string damagedBody = "\n[Software\\\\Vendor\\\\App] 1700000000\n"
+                                "#time=1d9e9b0c1a2b3c4\n"
+                                "\"Path\"=\"C:\\\\gone\\\\app.exe\"\n"
+                                "\"Blob\"=hex:01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,\\\n"
+                                "  11,12,13\n";
+
+std::vector<DamageCase> damageCases()
+{
+    const std::string whole = machineRegistryFile(damagedBody);
+    const auto cutAfter = [&whole](const std::string &text, std::size_t extra) {
+        return whole.substr(0, whole.find(text) + extra);
+    };
+    return {
+            {"cutInKeyLine", cutAfter("[Software\\\\Ven", 16), 6},
+            {"cutInValueLine", cutAfter("\"Path\"=\"C:", 9), 8},
+            {"cutAtContinuation", cutAfter("0f,10,\\\n", 8), 9},
+            {"empty", "", 1},
+            {"garbage", std::string("\x7f\x45\x4c\x46\x02\x01\x01\0\0\0garbage\n", 18), 1},
+            {"byteOrderMark", "\xef\xbb\xbf" + whole, 1},
+    };
+}
+
+class RegistryDamagedHive : public RegistryCommand, public testing::WithParamInterface<DamageCase>
+{};
+
+TEST_P(RegistryDamagedHive, EveryCommandSaysWhereAndChangesNothing)
+{
+    TemporaryDataHome dataHome;
+    TestPrefix prefix;
+    prefix.writeTopFile("system.reg", GetParam().text);
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    const std::string system = prefix.readTopFile("system.reg");
+    const std::string user = prefix.readTopFile("user.reg");
+    const QStringList commands[] = {
+            {"registry", "scan"},
+            {"registry", "fix", "--yes"},
+            {"registry", "query", "HKCU\\Software\\Q"},
+            {"registry", "set", "HKCU\\Software\\Q", "v", "x"},
+    };
+    for (const QStringList &arguments : commands) {
+        const CommandResult result = run(prefix, arguments);
+        EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+        EXPECT_TRUE(result.err.contains(QString("registry is damaged: %1/system.reg, line %2:")
+                                                .arg(QString::fromStdString(prefix.path()))
+                                                .arg(GetParam().line)))
+                << result.err.toStdString();
+    }
+    EXPECT_EQ(prefix.readTopFile("system.reg"), system);
+    EXPECT_EQ(prefix.readTopFile("user.reg"), user);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hives, RegistryDamagedHive, testing::ValuesIn(damageCases()),
+                         [](const testing::TestParamInfo<DamageCase> &info) {
+                             return info.param.name;
+                         });
+
+TEST_F(RegistryCommand, ImportAndRestoreOfAnEndlessFileEndWithAMessage)
+{
+    TemporaryDataHome dataHome;
+    TestPrefix prefix;
+    prefix.writeTopFile("user.reg", userRegistryFile(sampleKeys));
+    const std::string before = prefix.readTopFile("user.reg");
+    for (const QString &command : {QString("import"), QString("restore")}) {
+        const CommandResult result = run(prefix, {"registry", command, "/dev/zero"});
+        EXPECT_EQ(result.status, 1) << command.toStdString();
+        EXPECT_TRUE(result.err.contains("/dev/zero is not a registration file"))
+                << result.err.toStdString();
+        EXPECT_EQ(prefix.readTopFile("user.reg"), before);
+    }
+}
+
+TEST_F(RegistryCommand, QueryShowsControlCharactersEscaped)
+{
+    TestPrefix prefix;
+    prefix.writeTopFile("user.reg",
+                        userRegistryFile("\n[Software\\\\C\\\\Line\\nBreak]\n"
+                                         "\"a\\tb\"=\"one\\ntwo\\r\\e[31mred\\x202e\"\n"));
+    const CommandResult result =
+            run(prefix, {"registry", "query", "HKCU\\Software\\C", "--recursive"});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "\nHKEY_CURRENT_USER\\Software\\C\\Line\\nBreak\n"
+                          "    a\\tb    REG_SZ    one\\ntwo\\r\\x1b[31mred\\u202e\n\n");
 }
 
 TEST_F(RegistryCommand, UsageErrorsExitWithTwo)

@@ -1,4 +1,6 @@
 #include "PrefixRegistry.h"
+#include "PrefixRegistryStore.h"
+#include "RegistryServerGuard.h"
 #include "WineRegistryText.h"
 
 #include <FakeWineServer.h>
@@ -23,6 +25,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -216,7 +219,8 @@ TEST_F(PrefixRegistryTest, writesThroughClassesRootGoWhereWindowsPutsThem)
 TEST(PrefixRegistryClassesRoot, creatingAKeyMakesTheMachinesClassesKeyWhenNeitherPartHasOne)
 {
     TestPrefix prefix;
-    PrefixRegistry registry(prefix.path(), prefix.path() + "/no-server");
+    const TemporaryFolder servers{"nimbra-servers"};
+    PrefixRegistry registry(prefix.path(), servers.path().string());
     std::unique_ptr<RegistryKey> created;
     ASSERT_EQ(registry.create(RegistryHive::ClassesRoot, u".new\\sub", created),
               RegistryStatus::Success);
@@ -300,7 +304,7 @@ TEST_F(PrefixRegistryTest, aChangeRewritesOnlyTheChangedKeyWithTheCurrentTime)
     EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
-                                        "userdef.reg"}));
+                                        "userdef.reg", "wineserver"}));
 }
 
 TEST_F(PrefixRegistryTest, aFileChangedOnDiskIsReadAgain)
@@ -365,7 +369,7 @@ TEST_F(PrefixRegistryTest, aWriteCutShortLeavesTheOldFileWhole)
     EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
-                                        "userdef.reg"}));
+                                        "userdef.reg", "wineserver"}));
     // Nothing of the failed change remains, and the next change succeeds.
     EXPECT_EQ(text(RegistryHive::LocalMachine, u"Software\\Wine\\Drives", u"e:"), u"<none>");
     EXPECT_EQ(drives->setString(u"f:", u"hd"), RegistryStatus::Success);
@@ -445,6 +449,7 @@ struct DamagedFile
 {
     const char *label;
     std::string content;
+    std::size_t line; // 0: the content's last line
 };
 
 // Names the row in test listings.
@@ -456,29 +461,54 @@ void PrintTo(const DamagedFile &row, std::ostream *out)
 class DamagedFileTest : public PrefixRegistryTest, public testing::WithParamInterface<DamagedFile>
 {};
 
-TEST_P(DamagedFileTest, makesItsHiveEmptyAndReadOnlyAndIsNeverRewritten)
+TEST_P(DamagedFileTest, makesTheWholeRegistryUnreadableAndIsNeverRewritten)
 {
+    auto inner = open(RegistryHive::CurrentUser, u"Software\\Target\\Inner");
     m_prefix.writeTopFile("system.reg", GetParam().content);
-    EXPECT_EQ(openStatus(RegistryHive::LocalMachine, u"Software"), RegistryStatus::FileNotFound);
+    const RegistryDamage damage = m_registry->damage();
+    EXPECT_EQ(damage.file, topFile("system.reg"));
+    const std::string &content = GetParam().content;
+    const std::size_t lastLine = static_cast<std::size_t>(
+            std::count(content.begin(), content.end(), '\n') + (content.ends_with('\n') ? 0 : 1));
+    EXPECT_EQ(damage.line, GetParam().line != 0 ? GetParam().line : lastLine);
+    EXPECT_FALSE(damage.reason.empty());
+    // Neither the damaged file nor the others are read: part of a registry is not one.
+    EXPECT_EQ(openStatus(RegistryHive::LocalMachine, u"Software"), RegistryStatus::RegistryCorrupt);
+    EXPECT_EQ(openStatus(RegistryHive::CurrentUser, u"Software\\Target"),
+              RegistryStatus::RegistryCorrupt);
+    RegistryValue value;
+    EXPECT_EQ(inner->value(u"x", value), RegistryStatus::KeyDeleted);
     const RegistryWritability writability = m_registry->writability();
     EXPECT_EQ(writability.reason, RegistryReadOnlyReason::DamagedFile);
     EXPECT_EQ(writability.detail, topFile("system.reg"));
     std::unique_ptr<RegistryKey> created;
     EXPECT_EQ(m_registry->create(RegistryHive::LocalMachine, u"Software\\New", created),
-              RegistryStatus::AccessDenied);
+              RegistryStatus::RegistryCorrupt);
+    EXPECT_EQ(inner->setString(u"y", u"2"), RegistryStatus::KeyDeleted);
+    const std::vector<RegistryChange> batch{RegistryChange::setValue(
+            RegistryHive::CurrentUser, u"Software", u"v", registryString(u"1"))};
+    EXPECT_EQ(m_registry->apply(batch).status, RegistryStatus::AccessDenied);
     EXPECT_EQ(readHostFile(topFile("system.reg")), GetParam().content);
-    // The other files stay usable.
-    EXPECT_EQ(open(RegistryHive::CurrentUser, u"Software\\Target\\Inner")->setString(u"y", u"2"),
-              RegistryStatus::Success);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
+
+    // Put back whole, the registry reads again, through the keys opened before too.
+    m_prefix.writeTopFile("system.reg", machineFile);
+    EXPECT_FALSE(m_registry->damage().damaged());
+    EXPECT_EQ(inner->value(u"x", value), RegistryStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(
         PrefixRegistry, DamagedFileTest,
-        testing::Values(DamagedFile{"empty", ""},
-                        DamagedFile{"binary", std::string("\0\x01\x02", 3)},
-                        DamagedFile{"otherFormat", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software]\n"},
-                        DamagedFile{"unknownArchitecture",
-                                    "WINE REGISTRY Version 2\n#arch=arm\n\n[Software] 1\n"}),
+        testing::Values(
+                DamagedFile{"empty", "", 1}, DamagedFile{"binary", std::string("\0\x01\x02", 3), 1},
+                DamagedFile{"byteOrderMark", "\xef\xbb\xbf" + machineFile, 1},
+                DamagedFile{"otherFormat", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software]\n", 1},
+                DamagedFile{"unknownArchitecture",
+                            "WINE REGISTRY Version 2\n#arch=arm\n\n[Software] 1\n", 2},
+                DamagedFile{"cutInAKeyLine", machineFile.substr(0, machineFile.find("Drives]")), 0},
+                DamagedFile{"cutInAValueLine", machineFile.substr(0, machineFile.find("cdrom")), 0},
+                DamagedFile{"cutAfterAContinuation",
+                            machineFile + "\n[Software\\\\Cut] 1\n\"b\"=hex:01,02,\\\n", 0}),
         [](const testing::TestParamInfo<DamagedFile> &info) { return info.param.label; });
 
 TEST_F(PrefixRegistryTest, aRegistryFileThatIsALinkIsReadButNeverReplaced)
@@ -583,7 +613,7 @@ TEST_F(PrefixRegistryTest, aBatchMakesEveryChangeAndWritesEachChangedFileOnce)
     EXPECT_EQ(valueNamesOf(*app), std::vector<std::u16string>{u"v"});
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
-                                        "userdef.reg"}));
+                                        "userdef.reg", "wineserver"}));
 }
 
 struct RefusedChange
@@ -692,6 +722,133 @@ TEST_F(PrefixRegistryTest, aBatchCutShortLeavesEveryFileWhole)
     EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
     EXPECT_EQ(filesIn(m_prefix.path()),
               (std::vector<std::string>{"dosdevices", "drive_c", "system.reg", "user.reg",
-                                        "userdef.reg"}));
+                                        "userdef.reg", "wineserver"}));
     EXPECT_EQ(text(RegistryHive::CurrentUser, u"Software\\Vendor", u"v"), u"<none>");
+}
+
+namespace {
+
+bool stopAfterFirstRename(std::size_t renamed)
+{
+    return renamed == 1;
+}
+
+std::vector<std::string> ownTemporaryFiles(const std::string &folder)
+{
+    std::vector<std::string> names;
+    for (const std::string &name : filesIn(folder)) {
+        if (name.find(".tmp-") != std::string::npos || name.find(".old-") != std::string::npos ||
+            name.starts_with(".nimbra-registry-batch"))
+            names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(PrefixRegistryTest, aBatchStoppedBetweenTwoRenamesIsCompletedByTheNextStore)
+{
+    const std::vector<RegistryChange> batch{
+            RegistryChange::setValue(RegistryHive::LocalMachine, u"Software\\Vendor", u"m",
+                                     registryString(u"machine")),
+            RegistryChange::setValue(RegistryHive::CurrentUser, u"Software\\Vendor", u"u",
+                                     registryString(u"user")),
+    };
+    PrefixRegistryStore::setCrashHookForTests(stopAfterFirstRename);
+    const RegistryBatchResult stopped = m_registry->apply(batch);
+    PrefixRegistryStore::setCrashHookForTests(nullptr);
+    ASSERT_EQ(stopped.status, RegistryStatus::RegistryIoFailed);
+    // As the process left it: one file new, one old, the new one waiting beside it.
+    EXPECT_NE(readHostFile(topFile("system.reg")).find("\"m\"=\"machine\""), std::string::npos);
+    EXPECT_EQ(readHostFile(topFile("user.reg")), userFile);
+    EXPECT_FALSE(ownTemporaryFiles(m_prefix.path()).empty());
+    // A stray file of an earlier write that ended too.
+    m_prefix.writeTopFile("userdef.reg.tmp-Xy12Zq", "partial");
+
+    PrefixRegistry next(m_prefix.path(), m_serverRoot);
+    std::unique_ptr<RegistryKey> key;
+    ASSERT_EQ(next.open(RegistryHive::CurrentUser, u"Software\\Vendor", key),
+              RegistryStatus::Success);
+    RegistryValue value;
+    ASSERT_EQ(key->value(u"u", value), RegistryStatus::Success);
+    EXPECT_EQ(registryText(value), u"user");
+    EXPECT_NE(readHostFile(topFile("user.reg")).find("\"u\"=\"user\""), std::string::npos);
+    EXPECT_NE(readHostFile(topFile("system.reg")).find("\"m\"=\"machine\""), std::string::npos);
+    EXPECT_EQ(readHostFile(topFile("userdef.reg")), defaultUserFile);
+    EXPECT_EQ(ownTemporaryFiles(m_prefix.path()), std::vector<std::string>());
+}
+
+TEST_F(PrefixRegistryTest, aBatchStoppedAfterSomeoneElseReplacedAFileLeavesThatFile)
+{
+    const std::vector<RegistryChange> batch{
+            RegistryChange::setValue(RegistryHive::LocalMachine, u"Software\\Vendor", u"m",
+                                     registryString(u"machine")),
+            RegistryChange::setValue(RegistryHive::CurrentUser, u"Software\\Vendor", u"u",
+                                     registryString(u"user")),
+    };
+    PrefixRegistryStore::setCrashHookForTests(stopAfterFirstRename);
+    ASSERT_EQ(m_registry->apply(batch).status, RegistryStatus::RegistryIoFailed);
+    PrefixRegistryStore::setCrashHookForTests(nullptr);
+    // Wine ran meanwhile and saved user.reg anew: its file is not overwritten with ours.
+    const std::string winesOwn = userFile + "\n[Software\\\\FromWine] 1\n\"w\"=\"1\"\n";
+    replaceFile(topFile("user.reg"), winesOwn);
+
+    PrefixRegistry next(m_prefix.path(), m_serverRoot);
+    EXPECT_FALSE(next.damage().damaged());
+    EXPECT_EQ(readHostFile(topFile("user.reg")), winesOwn);
+    EXPECT_EQ(ownTemporaryFiles(m_prefix.path()), std::vector<std::string>());
+}
+
+TEST_F(PrefixRegistryTest, aFileSizeLimitFailsTheWriteWithAMessageInsteadOfEndingTheProcess)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As after "ulimit -f": the limit, and the signal's default action, which ends a process.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = machineFile.size() / 2;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PrefixRegistry registry(m_prefix.path(), m_serverRoot);
+        const std::vector<RegistryChange> batch{RegistryChange::setValue(
+                RegistryHive::LocalMachine, u"Software\\Vendor", u"v", registryString(u"1"))};
+        const RegistryBatchResult result = registry.apply(batch);
+        const bool told = result.status == RegistryStatus::RegistryIoFailed &&
+                          result.failure.find("system.reg.tmp-") != std::string::npos &&
+                          result.failure.find("File too large") != std::string::npos;
+        _exit(told ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readHostFile(topFile("system.reg")), machineFile);
+    EXPECT_EQ(ownTemporaryFiles(m_prefix.path()), std::vector<std::string>());
+}
+
+TEST_F(PrefixRegistryTest, aChangeHoldsWinesLockInBothServerFolders)
+{
+    // Without Debian's name file one is made, as Debian's Wine makes it, so a server starting
+    // later uses the folder held here.
+    ASSERT_FALSE(fs::exists(topFile("wineserver")));
+    RegistryServerGuard guard(m_prefix.path(), m_serverRoot);
+    RegistryServerLock held;
+    ASSERT_EQ(guard.lock(held).outcome, RegistryServerGuard::LockOutcome::Held);
+    const std::string name = readHostFile(topFile("wineserver"));
+    ASSERT_TRUE(name.starts_with("wine-")) << name;
+    EXPECT_EQ(fs::status(topFile("wineserver")).permissions(), fs::perms::owner_read);
+    const std::string folder = FakeWineServer::folderName(m_prefix.path());
+    for (const std::string &base : {name, ".wine-" + std::to_string(getuid())}) {
+        const std::string serverFolder = m_serverRoot + "/" + base + "/" + folder;
+        EXPECT_EQ(fs::status(serverFolder).permissions(), fs::perms::owner_all) << serverFolder;
+        // A server starting now finds the lock taken.
+        EXPECT_THROW(FakeWineServer{serverFolder}, std::runtime_error) << serverFolder;
+    }
+    held.release();
+    EXPECT_NO_THROW(FakeWineServer{m_serverRoot + "/" + name + "/" + folder});
+    // The name stands for every later change.
+    RegistryServerLock again;
+    ASSERT_EQ(guard.lock(again).outcome, RegistryServerGuard::LockOutcome::Held);
+    EXPECT_EQ(readHostFile(topFile("wineserver")), name);
 }

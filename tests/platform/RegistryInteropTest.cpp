@@ -1,4 +1,5 @@
 #include "PrefixRegistry.h"
+#include "RegistryServerGuard.h"
 #include "WineRegistryFile.h"
 #include "WineRegistryText.h"
 
@@ -19,6 +20,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include <sys/wait.h>
 
 // Our reading and writing of the registry checked against Wine itself, on copies of a prefix that
 // wineboot made (NIMBRA_WINE_PREFIX, made once per test run).
@@ -294,6 +297,36 @@ TEST_F(RegistryInteropTest, theRegistryIsReadOnlyWhileWinesServerRuns)
     const std::string output = m_copy.wine("wine reg query 'HKCU\\Software\\AfterIt'", &status);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("When    REG_SZ    after"), std::string::npos) << output;
+}
+
+TEST_F(RegistryInteropTest, whileAChangeHoldsWinesLockNoServerStartsAndWineSeesTheChange)
+{
+    const RegistryServerGuard guard(m_copy.path());
+    RegistryServerLock held;
+    ASSERT_EQ(guard.lock(held).outcome, RegistryServerGuard::LockOutcome::Held);
+    // A server that finds its lock taken gives up, with Wine's status for that.
+    int status = 0;
+    const std::string output = m_copy.wine("wineserver -f", &status);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+
+    // A Windows program started now waits for the lock; the change made meanwhile is what its
+    // server reads.
+    std::string queried;
+    int queryStatus = -1;
+    std::thread query([&] {
+        queried = m_copy.wine("wine reg query 'HKCU\\Software\\DuringChange'", &queryStatus);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const std::unique_ptr<Registry> registry = openPrefixRegistry(m_copy.path());
+    const std::vector<RegistryChange> change{
+            RegistryChange::setValue(RegistryHive::CurrentUser, u"Software\\DuringChange", u"When",
+                                     registryString(u"during"))};
+    EXPECT_TRUE(registry->apply(change).succeeded());
+    held.release();
+    query.join();
+    EXPECT_EQ(queryStatus, 0) << queried;
+    EXPECT_NE(queried.find("When    REG_SZ    during"), std::string::npos) << queried;
 }
 
 } // namespace

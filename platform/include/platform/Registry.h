@@ -38,6 +38,7 @@ enum class RegistryStatus : std::int32_t {
     InvalidParameter = 87,
     MoreData = 234,          // a buffer is too small
     NoMoreItems = 259,       // an enumeration index past the end
+    RegistryCorrupt = 1015,  // a registry file does not read to its end; nothing is read
     RegistryIoFailed = 1016, // the change could not be written; nothing was changed
     KeyDeleted = 1018,       // the open key was deleted meanwhile
 };
@@ -92,6 +93,17 @@ struct RegistryWritability
     bool writable() const { return reason == RegistryReadOnlyReason::None; }
 };
 
+// Where a registry file stops being readable: the file, its line (1 for the first) and why, in
+// words. Empty file when every file reads to its end.
+struct RegistryDamage
+{
+    std::string file;
+    std::size_t line = 0;
+    std::string reason;
+
+    bool damaged() const { return !file.empty(); }
+};
+
 // An open key. Names compare without regard to case; paths join names with "\". Keys of one
 // store may be used from several threads (the store serialises the calls) and stay usable after
 // the Registry object that opened them is gone.
@@ -114,6 +126,11 @@ public:
 
     // The value of a name ("" for the default value); FileNotFound when there is none.
     virtual RegistryStatus value(std::u16string_view name, RegistryValue &value) const = 0;
+
+    // Whether the direct subkey of a name is a symbolic link to another key. open() follows links
+    // as Windows does; recursive work (listing or exporting a whole tree, deleting one) treats
+    // such a subkey as a leaf and never enters it, so a link to an ancestor cannot make it loop.
+    virtual bool subkeyIsLink(std::u16string_view name) const = 0;
 
     // Opens a key below this one (empty path: this key again). Never creates anything.
     virtual RegistryStatus open(std::u16string_view path,
@@ -178,6 +195,9 @@ struct RegistryBatchResult
     std::vector<RegistryStatus> outcomes;
     // Why the registry is read-only, when that is the cause of the failure.
     RegistryWritability writability;
+    // What failed and why, in words, when status is RegistryIoFailed ("cannot write
+    // .../system.reg.tmp-Ab12Cd: No space left on device").
+    std::string failure;
 
     bool succeeded() const { return status == RegistryStatus::Success; }
 };
@@ -198,6 +218,12 @@ public:
 
     // Whether changes can be made now, and if not, why.
     virtual RegistryWritability writability() const = 0;
+
+    // The first registry file that does not read to its end (cut short, not a registry file). While
+    // there is one the registry reads as damaged: open() and create() give RegistryCorrupt and
+    // open keys read as gone, since acting on part of a registry could delete what the missing
+    // part refers to, or what it would have shown to be in use.
+    virtual RegistryDamage damage() const = 0;
 
     // Makes the changes, in order, all or none: each changed file is written once, atomically, at
     // the end, and when anything fails every file stays as it was. A later change sees what the

@@ -71,8 +71,17 @@ RegistryDeletionOutcome deleteWithBackup(const QList<RegistryDeletion> &deletion
 // A registry status as a few words for the user ("not found", "access denied", ...).
 QString registryStatusText(platform::RegistryStatus status);
 
+// A failed batch's status with what failed and why, when the registry said.
+QString registryFailureText(const platform::RegistryBatchResult &result);
+
+// A damaged registry file, where and why, and what the user may do, as a sentence.
+QString registryDamageText(const platform::RegistryDamage &damage);
+
 // Why the registry cannot be changed now, as a sentence for the user; empty when it can.
 QString registryReadOnlyReason(const platform::Registry &registry);
+// The same for a writability already asked for.
+QString registryReadOnlyReason(const platform::Registry &registry,
+                               const platform::RegistryWritability &writability);
 
 // The folder that holds the current machine's backups (it may not exist yet).
 QString registryBackupFolder();

@@ -50,6 +50,19 @@ public:
     // Windows' limit on how deep keys lie below their hive; deeper key lines are refused.
     static constexpr qsizetype maximumDepth = 512;
 
+    // The largest registration file read, in bytes: an export of a whole prefix's registry is a
+    // few megabytes.
+    static constexpr qint64 largestFile = qint64{256} << 20;
+
+    // Reads a file's bytes, at most largestFile of them: the limit is checked while reading, so a
+    // device or pipe that never ends (/dev/zero) is refused as well as a file too large. Empty
+    // on success, otherwise why not, in words.
+    static QString readBytes(const QString &path, QByteArray &bytes);
+
+    // Writes bytes to a file beside it and renames it over, flushed to disk, so the file is either
+    // whole or as it was. Empty on success, otherwise what failed and why, in words.
+    static QString writeBytes(const QString &path, const QByteArray &bytes);
+
     // Reads the bytes of a file: decode() and then parse().
     bool read(const QByteArray &bytes, RegFileError *error = nullptr);
 

@@ -17,6 +17,7 @@ struct RegFileOutcome
     int line = 0;
     int applied = 0;
     platform::RegistryWritability writability;
+    QString failure; // what failed and why, in words, when the registry said
 };
 
 // Checks what only the registry can tell before anything is changed: a key under HKEY_USERS must

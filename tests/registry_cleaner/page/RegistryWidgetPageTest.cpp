@@ -88,6 +88,8 @@ private slots:
     void stopQuestion();
     void fixKeepsUncheckedRowsAndReportsFixed();
     void fixOnReadOnlyRegistryDeletesNothing();
+    void damagedRegistryIsToldOnceAndNotScanned_data();
+    void damagedRegistryIsToldOnceAndNotScanned();
     void detailDialogShowsTheRowsRecord();
     void languageChangeDuringScan();
     void scanWhileWineRunsSaysSo();
@@ -373,6 +375,40 @@ void RegistryWidgetPageTest::fixOnReadOnlyRegistryDeletesNothing()
     QCOMPARE(label("group_label_3"), QString("0"));
     QCOMPARE(reference_checks::RegistryKey(appPaths + "\\gone.exe").status(),
              reference_checks::RegistryKey::NoError);
+}
+
+void RegistryWidgetPageTest::damagedRegistryIsToldOnceAndNotScanned_data()
+{
+    QTest::addColumn<QByteArray>("hive");
+    QTest::addColumn<int>("line");
+    const QByteArray whole = QByteArray::fromStdString(danglingEntries(2));
+    QTest::newRow("cutInAKeyLine") << whole.left(whole.indexOf("App Paths\\\\lost")) << 9;
+    QTest::newRow("cutAtAValue") << whole.left(whole.indexOf("C:\\\\Lost")) << 10;
+    QTest::newRow("empty") << QByteArray() << 1;
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 17) << 1;
+    QTest::newRow("byteOrderMark") << "\xef\xbb\xbf" + whole << 1;
+}
+
+void RegistryWidgetPageTest::damagedRegistryIsToldOnceAndNotScanned()
+{
+    QFETCH(QByteArray, hive);
+    QFETCH(int, line);
+    m_prefix->writeTopFile("system.reg", hive.toStdString());
+    makePage();
+    QTRY_COMPARE(m_notices.size(), 1);
+    QVERIFY2(m_notices.first().contains(QString("The registry is damaged: %1/system.reg, line %2:")
+                                                .arg(QString::fromStdString(m_prefix->path()))
+                                                .arg(line)),
+             qPrintable(m_notices.first()));
+    QTest::qWait(50);
+    QCOMPARE(m_notices.size(), 1);
+
+    click(scanButton());
+    QCOMPARE(m_notices.size(), 2);
+    QCOMPARE(m_page->state(), ScanState::Idle);
+    QVERIFY(!m_page->workerRunning());
+    QCOMPARE(rowCount(), 0);
+    QCOMPARE(QByteArray::fromStdString(m_prefix->readTopFile("system.reg")), hive);
 }
 
 void RegistryWidgetPageTest::detailDialogShowsTheRowsRecord()
