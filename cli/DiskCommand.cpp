@@ -172,6 +172,9 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
             bool withFiles)
 {
     diskcleaner::ClearStopRequest();
+    // Without --files nobody reads the lists, so no item keeps one.
+    for (diskcleaner::PlugInfo *item : items)
+        item->SetKeepFileList(withFiles);
     QJsonArray list;
     diskcleaner::ItemRun run;
     run.finished = [&](std::size_t position) {
