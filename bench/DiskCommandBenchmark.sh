@@ -3,12 +3,12 @@
 #
 #   bench/DiskCommandBenchmark.sh [--syscalls] [BUILD_DIR]      (default: build-rel)
 #
-# Builds a small Wine prefix on /dev/shm whose Windows temporary folder holds FILES files of 64
-# bytes in FOLDERS folders (defaults 200000 and 10000; set them in the environment), then times,
-# side by side and in turn:
+# Builds a small Wine prefix in ROOT (default /dev/shm; a folder on disk for the disk's figures)
+# whose Windows temporary folder holds FILES files of 64 bytes in FOLDERS folders (defaults 200000
+# and 10000; set them in the environment), then times, side by side and in turn:
 #   1. start-up: `nimbra disk analyze` of an empty temporary folder against `find` of it;
 #   2. `nimbra --json disk analyze --item "Forced WindowsTemp"` against
-#      `find TREE -type f -printf '%s\n'`;
+#      `find TREE -type f -printf '%s\n'` and `du -s TREE`;
 #   3. `nimbra --json disk clean --item "Forced WindowsTemp" --yes` of one copy against `rm -rf`
 #      of another (copies by `cp -a`);
 #   4. the URL cache's clean of 2,000 entries, through bench_browser_items when it is built.
@@ -37,7 +37,7 @@ item="Forced WindowsTemp"
 [[ -x $nimbra ]] || { echo "no $nimbra; build it first" >&2; exit 2; }
 [[ -x /usr/bin/time ]] || { echo "needs /usr/bin/time" >&2; exit 2; }
 
-work=$(mktemp -d /dev/shm/nimbra-disk-bench.XXXXXX)
+work=$(mktemp -d "${ROOT:-/dev/shm}/nimbra-disk-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 temp=$prefix/drive_c/windows/Temp
@@ -126,12 +126,14 @@ done
 cp -a "$master/." "$temp/"
 timed "${analyze[@]}" >/dev/null
 grep -q "\"found\": $files," "$work/out" || { echo "the analysis did not find $files files" >&2; exit 1; }
-scans=() finds=()
+scans=() finds=() dus=()
 for ((round = 0; round < rounds; round++)); do
     if ((round % 2 == 0)); then
         scans+=("$(timed "${analyze[@]}")")
         finds+=("$(timed find "$temp" -type f -printf '%s\n')")
+        dus+=("$(timed du -s "$temp")")
     else
+        dus+=("$(timed du -s "$temp")")
         finds+=("$(timed find "$temp" -type f -printf '%s\n')")
         scans+=("$(timed "${analyze[@]}")")
     fi
@@ -161,6 +163,7 @@ s=$(printf '%s\n' "${startups[@]}" | best)
 e=$(printf '%s\n' "${empties[@]}" | best)
 a=$(printf '%s\n' "${scans[@]}" | best)
 f=$(printf '%s\n' "${finds[@]}" | best)
+d=$(printf '%s\n' "${dus[@]}" | best)
 c=$(printf '%s\n' "${cleans[@]}" | best)
 r=$(printf '%s\n' "${removals[@]}" | best)
 echo
@@ -169,11 +172,13 @@ row "nimbra disk analyze, empty folder" "$s"
 row "find, empty folder" "$e"
 row "nimbra disk analyze --item '$item'" "$a"
 row "find -type f -printf '%s\\n'" "$f"
+row "du -s" "$d"
 row "nimbra disk clean --item '$item' --yes" "$c"
 row "rm -rf" "$r"
 echo
-ratio "analyze / find" "$a" "$f" 1.2
-ratio "clean / rm -rf" "$c" "$r" 1.1
+ratio "analyze / find" "$a" "$f" 1.0
+ratio "analyze / du -s" "$a" "$d" 1.2
+ratio "clean / rm -rf" "$c" "$r" 1.0
 
 # 4. The URL cache: 2,000 entries cleaned in one change of each index (the browser benchmark
 # makes its own prefix and prints the item's scan and clean times).

@@ -4,7 +4,8 @@
 //
 // Builds a small Wine prefix in FOLDER (default: a new folder under /tmp) holding N small files
 // spread over N folders, warms the cache, then times, side by side:
-//   - a recursive "*.*" scan against `find TREE -type f -printf '%s\n' > /dev/null`;
+//   - a recursive "*.*" scan, with the found list and counting only, against
+//     `find TREE -type f -printf '%s\n' > /dev/null` and `du -s TREE`;
 //   - a clean (with base-folder removal) of one copy against `rm -rf` of another (copies by
 //     `cp -a`).
 // Each figure is the best of the rounds: wall time, and user and system CPU time (our own for the
@@ -208,21 +209,33 @@ int main(int argc, char **argv)
                          static_cast<unsigned long long>(totals.Count), files);
     }
 
-    std::vector<Times> scans, finds;
+    const std::string duCommand = "du -s " + quoted(tree.string()) + " > /dev/null";
+    std::vector<Times> scans, counts, finds, dus;
     for (int round = 0; round < rounds; ++round) {
         const auto scan = [&] {
             diskcleaner::FileList found;
             diskcleaner::ScanFilesInFolder(platform::Machine::current().fileSystem(), u"C:\\tree\\",
                                            patterns, options, found);
         };
+        const auto count = [&] {
+            diskcleaner::CountFilesInFolder(platform::Machine::current().fileSystem(),
+                                            u"C:\\tree\\", patterns, options);
+        };
         const auto find = [&] {
             runCommand(findCommand);
         };
+        const auto du = [&] {
+            runCommand(duCommand);
+        };
         if (round % 2 == 0) {
             scans.push_back(measure(RUSAGE_SELF, scan));
+            counts.push_back(measure(RUSAGE_SELF, count));
             finds.push_back(measure(RUSAGE_CHILDREN, find));
+            dus.push_back(measure(RUSAGE_CHILDREN, du));
         } else {
+            dus.push_back(measure(RUSAGE_CHILDREN, du));
             finds.push_back(measure(RUSAGE_CHILDREN, find));
+            counts.push_back(measure(RUSAGE_SELF, count));
             scans.push_back(measure(RUSAGE_SELF, scan));
         }
     }
@@ -263,12 +276,16 @@ int main(int argc, char **argv)
 
     std::printf("\nBest of %d rounds, %d files in %d folders:\n", rounds, files, folders);
     printRow("scan, recursive \"*.*\"", best(scans));
+    printRow("scan, counting only", best(counts));
     printRow("find -type f -printf '%s\\n'", best(finds));
+    printRow("du -s", best(dus));
     printRow("clean, recursive, base folder", best(cleans));
     printRow("rm -rf", best(removals));
     std::printf("\n");
-    printRatio("scan / find", best(scans), best(finds), 1.2);
-    printRatio("clean / rm -rf", best(cleans), best(removals), 1.1);
+    printRatio("scan / find", best(scans), best(finds), 1.0);
+    printRatio("counting scan / find", best(counts), best(finds), 1.0);
+    printRatio("counting scan / du -s", best(counts), best(dus), 1.2);
+    printRatio("clean / rm -rf", best(cleans), best(removals), 1.0);
 
     fs::remove_all(ownRoot ? fs::path(root) : prefix, ignored);
     return 0;

@@ -267,6 +267,9 @@ int analyze(CommandContext &context, const std::vector<diskcleaner::PlugInfo *> 
             bool withFiles, bool everyItem)
 {
     diskcleaner::ClearStopRequest();
+    // Without --files nobody reads the lists, so no item keeps one.
+    for (diskcleaner::PlugInfo *item : items)
+        item->SetKeepFileList(withFiles);
     QJsonArray list;
     RunTotals totals;
     diskcleaner::ItemRun run;

@@ -1,5 +1,6 @@
 #include <disk_cleaner/FolderProcessing.h>
 
+#include "FolderPrefetch.h"
 #include "PathBuffer.h"
 
 #include <disk_cleaner/StopRequest.h>
@@ -9,6 +10,7 @@
 #include <platform/Text.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace diskcleaner {
@@ -36,12 +38,51 @@ struct Walk
     const ScanOptions &options;
     // The file system's time when the walk began, against which file ages are taken.
     platform::FileTime now;
-    FileList &found;
+    // Where a scan lists what it finds; null when only the totals are wanted.
+    FileList *found;
     FolderTotals &totals;
     WalkMode mode;
     // In delete mode, where the walk also counts every qualifying file, deleted or not; null
     // when nobody asked.
     FolderTotals *qualified = nullptr;
+    // Lists subfolders ahead; null for a walk without subfolders.
+    FolderPrefetch *prefetch = nullptr;
+};
+
+// Whether the walk enters a subfolder of its listing, whose own path would start at
+// `insertionPoint`: a folder, not a link or another mount, whose path fits the buffer.
+bool entersSubfolder(const platform::DirectoryEntry &entry, std::size_t insertionPoint)
+{
+    return entry.isDirectory() && entry.name != u"." && entry.name != u".." && !entry.otherMount &&
+           !(entry.attributes & platform::AttributeReparsePoint) &&
+           entry.name.size() + 1 <= PathBuffer::maxLength - insertionPoint;
+}
+
+// Announces a folder's subfolders to the prefetch for as long as the walk is in the folder.
+class EnteredGroup final
+{
+public:
+    EnteredGroup(FolderPrefetch *prefetch, const platform::Folder &folder,
+                 std::vector<std::u16string_view> names)
+        : m_prefetch(prefetch)
+        , m_group(folder, std::move(names))
+    {
+        if (m_prefetch)
+            m_prefetch->enter(m_group);
+    }
+    ~EnteredGroup()
+    {
+        if (m_prefetch)
+            m_prefetch->leave(m_group);
+    }
+    EnteredGroup(const EnteredGroup &) = delete;
+    EnteredGroup &operator=(const EnteredGroup &) = delete;
+
+    ListedFolder take() { return m_prefetch->take(m_group); }
+
+private:
+    FolderPrefetch *m_prefetch;
+    FolderPrefetch::Group m_group;
 };
 
 // Counts a qualifying file the walk met.
@@ -93,6 +134,48 @@ std::uint32_t skipMask(const ScanOptions &options)
     return mask;
 }
 
+// ProcessFile with the found list optional: a scan that only counts lists nothing.
+FileResult processFile(const platform::Folder &folder, std::u16string_view path, FileList *found,
+                       const ScanOptions &options, platform::FileTime now,
+                       const platform::DirectoryEntry &entry, WalkMode mode)
+{
+    Trace(u"%hs: processing file %s", fileOperation, path);
+    if (options.MinAgeDays > 0) {
+        Trace(u"%hs: Checking file age of %s", fileOperation, path);
+        // Unsigned on purpose: a last-write time after now gives a huge age, so such a file
+        // counts as old enough.
+        const std::uint64_t ageDays =
+                (now - entry.lastWriteTime) / platform::fileTimeTicksPerSecond / secondsPerDay;
+        Trace(u"%hs: file age = %I64d days, minimum age = %d", fileOperation, ageDays,
+              options.MinAgeDays);
+        if (ageDays < options.MinAgeDays) {
+            Trace(u"%hs: skipping %s", fileOperation, path);
+            return FileResult::TooYoung;
+        }
+        Trace(u"%hs: adding %s", fileOperation, path);
+    }
+
+    if (mode == WalkMode::Scan) {
+        if (found)
+            found->emplace_back(path);
+        return FileResult::Handled;
+    }
+
+    Trace(u"%hs: Delete %s", fileOperation, path);
+    if (!folder.changeable()) {
+        // The machine refuses it in any case; the trace says why the file stays.
+        Trace(u"Not deleting %s: it lies outside the machine's folder", path);
+        return FileResult::NotDeleted;
+    }
+    // The entry comes from the folder's own listing, which already says whether it may go.
+    if (folder.deleteListedFile(entry)) {
+        Trace(u"%hs: Deleted %s", fileOperation, path);
+        return FileResult::Handled;
+    }
+    Trace(u"Could not delete file: %s", path);
+    return FileResult::NotDeleted;
+}
+
 // Walks one open folder whose path, ending in "\", stands in the path buffer. Returns true when a
 // file in it or below was too young.
 //
@@ -100,15 +183,12 @@ std::uint32_t skipMask(const ScanOptions &options)
 // listing describes every entry (a status and an attribute read), so listing per pattern would
 // multiply the cost of the walk. A file that a pattern already deleted is passed over by the
 // later patterns, exactly as a fresh listing would no longer show it.
-bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere)
+bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere,
+                std::vector<platform::DirectoryEntry> entries)
 {
     PathBuffer &path = sharedPathBuffer();
     const std::size_t insertionPoint = path.length();
     bool tooYoung = false;
-
-    std::vector<platform::DirectoryEntry> entries;
-    if (filesHere || walk.options.Recursive)
-        entries = folder.list(allEntries);
     std::vector<bool> deleted(entries.size(), false);
 
     if (filesHere) {
@@ -151,7 +231,7 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                           path.text().substr(0, insertionPoint), entry.name);
                     continue;
                 }
-                switch (ProcessFile(folder, path.text(), walk.found, walk.options, walk.now, entry,
+                switch (processFile(folder, path.text(), walk.found, walk.options, walk.now, entry,
                                     walk.mode)) {
                 case FileResult::Handled:
                     ++walk.totals.Count;
@@ -178,6 +258,12 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
     Trace(u"%hs: Scan for subfolders of %s", walkOperation, path.text());
     if (!path.assign(insertionPoint, {allEntries}))
         return tooYoung;
+    std::vector<std::u16string_view> subfolders;
+    for (const platform::DirectoryEntry &entry : entries) {
+        if (entersSubfolder(entry, insertionPoint))
+            subfolders.emplace_back(entry.name);
+    }
+    EnteredGroup group(walk.prefetch, folder, std::move(subfolders));
     for (const platform::DirectoryEntry &entry : entries) {
         if (StopRequested())
             return tooYoung;
@@ -202,15 +288,16 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
                   path.text().substr(0, insertionPoint), entry.name);
             continue;
         }
-        // Opened through this folder without following links, so a subfolder swapped for a link
-        // since the listing is refused here rather than entered.
-        std::unique_ptr<platform::Folder> subfolder = folder.openSubfolder(entry.name);
-        if (!subfolder) {
+        // Opened through this folder without following links or crossing a mount, so a
+        // subfolder swapped for a link since the listing is refused here rather than entered.
+        ListedFolder subfolder = group.take();
+        if (!subfolder.folder) {
             Trace(u"%hs: cannot open the folder %s", walkOperation, path.text());
             continue;
         }
-        const bool subfolderTooYoung = WalkFolder(*subfolder, walk, true);
-        subfolder.reset();
+        const bool subfolderTooYoung =
+                WalkFolder(*subfolder.folder, walk, true, std::move(subfolder.entries));
+        subfolder.folder.reset();
         if (subfolderTooYoung)
             tooYoung = true;
         if (StopRequested())
@@ -231,7 +318,7 @@ bool WalkFolder(const platform::Folder &folder, const Walk &walk, bool filesHere
 }
 
 bool walkFrom(const platform::FileSystem &fileSystem, std::u16string_view baseFolder,
-              const PatternList &patterns, const ScanOptions &options, FileList &found,
+              const PatternList &patterns, const ScanOptions &options, FileList *found,
               FolderTotals &totals, WalkMode mode, FolderTotals *qualified)
 {
     Trace(u"%hs setting up %s...", walkOperation, baseFolder);
@@ -251,12 +338,25 @@ bool walkFrom(const platform::FileSystem &fileSystem, std::u16string_view baseFo
     ScanOptions ownOptions = options;
     ownOptions.SubFolderOnly = false;
     const platform::FileTime now = options.MinAgeDays > 0 ? fileSystem.currentTime() : 0;
-    const Walk walk{patterns, ownOptions, now, found, totals, mode, qualified};
+    // Wine keeps only hidden and system in its attribute record, and only system matters here:
+    // a walk that takes system files too has no use for the record and spares the read.
+    const platform::ListDetail detail = options.IncludeSystemFiles
+                                                ? platform::ListDetail::WithoutDosAttributes
+                                                : platform::ListDetail::Everything;
+    std::optional<FolderPrefetch> prefetch;
+    if (options.Recursive)
+        prefetch.emplace(detail);
+    Walk walk{patterns, ownOptions, now, found, totals, mode, qualified};
+    walk.prefetch = prefetch ? &*prefetch : nullptr;
 
     bool tooYoung = false;
-    if (std::unique_ptr<platform::Folder> folder = fileSystem.openFolder(folderPath(base)))
-        tooYoung = WalkFolder(*folder, walk, !options.SubFolderOnly);
-    else
+    if (std::unique_ptr<platform::Folder> folder = fileSystem.openFolder(folderPath(base))) {
+        const bool filesHere = !options.SubFolderOnly;
+        std::vector<platform::DirectoryEntry> entries;
+        if (filesHere || options.Recursive)
+            entries = folder->list(allEntries, detail);
+        tooYoung = WalkFolder(*folder, walk, filesHere, std::move(entries));
+    } else
         Trace(u"%hs: cannot open the folder %s", walkOperation, base);
 
     if (options.DelBaseFolder && !StopRequested()) {
@@ -280,7 +380,15 @@ FolderTotals ScanFilesInFolder(const platform::FileSystem &fileSystem, std::u16s
                                FileList &found)
 {
     FolderTotals totals;
-    walkFrom(fileSystem, folder, patterns, options, found, totals, WalkMode::Scan, nullptr);
+    walkFrom(fileSystem, folder, patterns, options, &found, totals, WalkMode::Scan, nullptr);
+    return totals;
+}
+
+FolderTotals CountFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view folder,
+                                const PatternList &patterns, const ScanOptions &options)
+{
+    FolderTotals totals;
+    walkFrom(fileSystem, folder, patterns, options, nullptr, totals, WalkMode::Scan, nullptr);
     return totals;
 }
 
@@ -289,7 +397,7 @@ FolderTotals CleanFilesInFolder(const platform::FileSystem &fileSystem, std::u16
                                 FileList &found)
 {
     FolderTotals totals;
-    walkFrom(fileSystem, folder, patterns, options, found, totals, WalkMode::Delete, nullptr);
+    walkFrom(fileSystem, folder, patterns, options, &found, totals, WalkMode::Delete, nullptr);
     return totals;
 }
 
@@ -298,8 +406,7 @@ CleanTotals ScanAndCleanFilesInFolder(const platform::FileSystem &fileSystem,
                                       const ScanOptions &options)
 {
     CleanTotals totals;
-    FileList unused;
-    walkFrom(fileSystem, folder, patterns, options, unused, totals.Cleaned, WalkMode::Delete,
+    walkFrom(fileSystem, folder, patterns, options, nullptr, totals.Cleaned, WalkMode::Delete,
              &totals.Found);
     return totals;
 }
@@ -308,47 +415,14 @@ bool ProcessFilesInFolder(const platform::FileSystem &fileSystem, std::u16string
                           const PatternList &patterns, const ScanOptions &options, FileList &found,
                           FolderTotals &totals, WalkMode mode)
 {
-    return walkFrom(fileSystem, baseFolder, patterns, options, found, totals, mode, nullptr);
+    return walkFrom(fileSystem, baseFolder, patterns, options, &found, totals, mode, nullptr);
 }
 
 FileResult ProcessFile(const platform::Folder &folder, std::u16string_view path, FileList &found,
                        const ScanOptions &options, platform::FileTime now,
                        const platform::DirectoryEntry &entry, WalkMode mode)
 {
-    Trace(u"%hs: processing file %s", fileOperation, path);
-    if (options.MinAgeDays > 0) {
-        Trace(u"%hs: Checking file age of %s", fileOperation, path);
-        // Unsigned on purpose: a last-write time after now gives a huge age, so such a file
-        // counts as old enough.
-        const std::uint64_t ageDays =
-                (now - entry.lastWriteTime) / platform::fileTimeTicksPerSecond / secondsPerDay;
-        Trace(u"%hs: file age = %I64d days, minimum age = %d", fileOperation, ageDays,
-              options.MinAgeDays);
-        if (ageDays < options.MinAgeDays) {
-            Trace(u"%hs: skipping %s", fileOperation, path);
-            return FileResult::TooYoung;
-        }
-        Trace(u"%hs: adding %s", fileOperation, path);
-    }
-
-    if (mode == WalkMode::Scan) {
-        found.emplace_back(path);
-        return FileResult::Handled;
-    }
-
-    Trace(u"%hs: Delete %s", fileOperation, path);
-    if (!folder.changeable()) {
-        // The machine refuses it in any case; the trace says why the file stays.
-        Trace(u"Not deleting %s: it lies outside the machine's folder", path);
-        return FileResult::NotDeleted;
-    }
-    // The entry comes from the folder's own listing, which already says whether it may go.
-    if (folder.deleteListedFile(entry)) {
-        Trace(u"%hs: Deleted %s", fileOperation, path);
-        return FileResult::Handled;
-    }
-    Trace(u"Could not delete file: %s", path);
-    return FileResult::NotDeleted;
+    return processFile(folder, path, &found, options, now, entry, mode);
 }
 
 } // namespace diskcleaner

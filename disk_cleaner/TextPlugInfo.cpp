@@ -190,8 +190,10 @@ void TextPlugInfo::DoScan(bool walkFolders)
         if (!entry || !walkAllowed(m_machine, m_pluginFile, *entry, net))
             continue;
         const FolderTotals totals =
-                ScanFilesInFolder(m_machine.fileSystem(), entry->folder, {entry->pattern},
-                                  entry->options, m_foundList);
+                KeepFileList ? ScanFilesInFolder(m_machine.fileSystem(), entry->folder,
+                                                 {entry->pattern}, entry->options, m_foundList)
+                             : CountFilesInFolder(m_machine.fileSystem(), entry->folder,
+                                                  {entry->pattern}, entry->options);
         ItemsFound += totals.Count;
         BytesFound += totals.Bytes;
     }

@@ -126,8 +126,15 @@ bool removeSqliteCompanions(const platform::FileSystem &fileSystem, std::u16stri
 
 firefox_base::firefox_base(const platform::Machine &machine)
     : m_machine(machine)
-    , m_location(locateProfile(machine))
 {}
+
+const FirefoxProfileLocation &firefox_base::ProfileLocation() const
+{
+    // Found when first needed, so that making the item reads nothing.
+    if (!m_location)
+        m_location = locateProfile(m_machine);
+    return *m_location;
+}
 
 firefox_base::~firefox_base() = default;
 

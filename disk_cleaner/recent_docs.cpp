@@ -28,7 +28,9 @@ void recent_docs::Scan()
     ScanOptions options;
     options.Recursive = true;
     const FolderTotals totals =
-            ScanFilesInFolder(m_machine.fileSystem(), *folder, {u"*.*"}, options, m_found);
+            KeepFileList
+                    ? ScanFilesInFolder(m_machine.fileSystem(), *folder, {u"*.*"}, options, m_found)
+                    : CountFilesInFolder(m_machine.fileSystem(), *folder, {u"*.*"}, options);
     ItemsFound = totals.Count;
     BytesFound = totals.Bytes;
 }

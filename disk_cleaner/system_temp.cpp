@@ -86,7 +86,33 @@ system_temp::system_temp(const platform::Machine &machine, const TempSettings &s
     , m_settings(settings)
 {
     Title = u"Temporary files";
-    Description = u"Removes temporary files from the current user's temporary folder, ";
+}
+
+const std::u16string &system_temp::GetDescription() const
+{
+    ChooseFolder();
+    return m_description;
+}
+
+const std::u16string &system_temp::TemporaryFolder() const
+{
+    ChooseFolder();
+    return m_folder;
+}
+
+bool system_temp::IsEnabled() const
+{
+    ChooseFolder();
+    return m_enabled;
+}
+
+void system_temp::ChooseFolder() const
+{
+    if (m_chosen)
+        return;
+    m_chosen = true;
+    const platform::Machine &machine = m_machine;
+    m_description = u"Removes temporary files from the current user's temporary folder, ";
 
     const std::u16string windowsFolder = machine.shellFolders().windowsDirectory();
     const std::u16string systemFolder = machine.shellFolders().systemDirectory();
@@ -96,7 +122,7 @@ system_temp::system_temp(const platform::Machine &machine, const TempSettings &s
     const std::optional<std::u16string> value = temporaryFolderVariable(machine.environment());
     if (!value || value->size() < shortestFolder)
         return;
-    Description += *value;
+    m_description += *value;
 
     // The folder is compared as Windows would open it, so that no other spelling of the Windows
     // folder, of a place below the system folder or of a drive root gets past the checks: "/" for
@@ -140,12 +166,16 @@ bool system_temp::FolderIsReachable() const
 
 void system_temp::Scan()
 {
+    ChooseFolder();
     if (!m_enabled)
         return;
     m_found.clear();
     FolderTotals totals;
     if (FolderIsReachable())
-        totals = ScanFilesInFolder(m_machine.fileSystem(), m_folder, {u"*.*"}, Options(), m_found);
+        totals = KeepFileList ? ScanFilesInFolder(m_machine.fileSystem(), m_folder, {u"*.*"},
+                                                  Options(), m_found)
+                              : CountFilesInFolder(m_machine.fileSystem(), m_folder, {u"*.*"},
+                                                   Options());
     ItemsFound = totals.Count;
     BytesFound = totals.Bytes;
 }
@@ -157,6 +187,7 @@ void system_temp::Rescan()
 
 void system_temp::Clean()
 {
+    ChooseFolder();
     if (!m_enabled)
         return;
     FileList unused;
@@ -169,6 +200,7 @@ void system_temp::Clean()
 
 void system_temp::ScanAndClean()
 {
+    ChooseFolder();
     if (!m_enabled)
         return;
     m_found.clear();

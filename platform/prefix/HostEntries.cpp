@@ -22,12 +22,13 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t attributesFromDosAttributeRecord =
-        AttributeHidden | AttributeSystem | AttributeArchive | AttributeOffline;
-
 // Wine keeps DOS attributes in the user.DOSATTRIB extended attribute as the text "0x" followed
-// by hexadecimal digits. Anything that does not start that way, or does not fit 32 bits, adds
-// nothing.
+// by hexadecimal digits, and of them it writes and shows only these two: a record that another
+// program (Samba) wrote with more bits shows no more under Wine.
+constexpr std::uint32_t attributesFromDosAttributeRecord = AttributeHidden | AttributeSystem;
+
+// The attributes a record gives. Anything that does not start with "0x", or does not fit 32
+// bits, adds nothing.
 std::uint32_t parseDosAttributeRecord(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -226,7 +227,7 @@ std::optional<DirectoryEntry> describeEntryAt(int folderFd, const std::string &n
     return entry;
 }
 
-bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry)
+bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry, ListDetail detail)
 {
     struct statx status
     {};
@@ -260,7 +261,8 @@ bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry)
             entry.size = status.stx_size;
         if (!(status.stx_mode & S_IWUSR))
             entry.attributes |= AttributeReadOnly;
-        if (S_ISDIR(status.stx_mode) || S_ISREG(status.stx_mode))
+        if (detail == ListDetail::Everything &&
+            (S_ISDIR(status.stx_mode) || S_ISREG(status.stx_mode)))
             entry.attributes |= dosAttributesAt(folderFd, name);
     }
     if (name[0] == '.' && name[1] != '\0')

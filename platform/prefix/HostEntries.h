@@ -47,7 +47,8 @@ std::optional<DirectoryEntry> describeEntryAt(int folderFd, const std::string &n
 // The same description without the name, written into `entry` (whose name is left as it is), for
 // a listing that already holds the name as a Windows text. False when nothing of that name is
 // there.
-bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry);
+bool describeEntryAt(int folderFd, const char *name, DirectoryEntry &entry,
+                     ListDetail detail = ListDetail::Everything);
 
 // Deletes a file or a link, never a link's target. Folders stay, and so do read-only files,
 // as on Windows. True when the entry was removed.

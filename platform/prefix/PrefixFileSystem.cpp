@@ -335,6 +335,19 @@ DriveType driveTypeOfFileSystem(const std::string &root)
 #endif
 }
 
+// The drive types that Wine's settings give, by drive index.
+std::array<std::optional<DriveType>, driveCount>
+typeOverridesFrom(const std::map<char16_t, std::u16string> &settings)
+{
+    std::array<std::optional<DriveType>, driveCount> overrides;
+    for (const auto &[letter, typeName] : settings) {
+        const int index = driveIndex(letter);
+        if (index >= 0)
+            overrides[static_cast<std::size_t>(index)] = driveTypeFromName(typeName);
+    }
+    return overrides;
+}
+
 } // namespace
 
 // The targets of the drive links, each read when first asked for and kept while the dosdevices
@@ -457,12 +470,13 @@ PrefixFileSystem::~PrefixFileSystem() = default;
 
 void PrefixFileSystem::setDriveTypeOverrides(const std::map<char16_t, std::u16string> &overrides)
 {
-    m_typeOverrides = {};
-    for (const auto &[letter, typeName] : overrides) {
-        const int index = driveIndex(letter);
-        if (index >= 0)
-            m_typeOverrides[static_cast<std::size_t>(index)] = driveTypeFromName(typeName);
-    }
+    m_typeOverrides = typeOverridesFrom(overrides);
+}
+
+void PrefixFileSystem::setDriveTypeSource(
+        std::function<std::map<char16_t, std::u16string>()> source)
+{
+    m_typeSource = std::move(source);
 }
 
 std::string PrefixFileSystem::absoluteHostPath(std::string_view path)
@@ -509,6 +523,10 @@ std::optional<std::string> PrefixFileSystem::driveRoot(int index) const
 
 DriveType PrefixFileSystem::typeOfRoot(int index, const DriveRoot &root) const
 {
+    if (m_typeSource) {
+        std::call_once(m_typeSourceRead,
+                       [this] { m_typeOverrides = typeOverridesFrom(m_typeSource()); });
+    }
     if (const std::optional<DriveType> &override = m_typeOverrides[static_cast<std::size_t>(index)])
         return *override;
     if (index < 2)

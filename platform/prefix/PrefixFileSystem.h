@@ -5,8 +5,10 @@
 #include <platform/FileSystem.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,11 @@ public:
     // to "hd", "floppy", "cdrom", "network" or "ramdisk" (any case). Other letters or texts are
     // ignored. Replaces earlier settings; call before the file system is shared between threads.
     void setDriveTypeOverrides(const std::map<char16_t, std::u16string> &overrides);
+
+    // The same settings, read from `source` when a drive type is first needed, so that work that
+    // never asks for one does not read the registry. Call before the file system is shared
+    // between threads; the source must stay usable while the file system is.
+    void setDriveTypeSource(std::function<std::map<char16_t, std::u16string>()> source);
 
     std::unique_ptr<Folder> openFolder(std::u16string_view windowsPath) const override;
     std::optional<DirectoryEntry> entry(std::u16string_view windowsPath) const override;
@@ -88,7 +95,9 @@ private:
     UniqueFd openChangeableFolder(const std::string &folder) const;
 
     std::string m_prefixPath;
-    std::array<std::optional<DriveType>, 26> m_typeOverrides;
+    mutable std::array<std::optional<DriveType>, 26> m_typeOverrides;
+    std::function<std::map<char16_t, std::u16string>()> m_typeSource;
+    mutable std::once_flag m_typeSourceRead;
     std::unique_ptr<DriveTable> m_driveTable;
 };
 

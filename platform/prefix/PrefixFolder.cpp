@@ -37,7 +37,7 @@ std::unique_ptr<PrefixFolder> PrefixFolder::open(const std::string &hostPath,
     return std::make_unique<PrefixFolder>(std::move(folder), changeable, *mount);
 }
 
-std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern) const
+std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern, ListDetail detail) const
 {
     std::vector<DirectoryEntry> entries;
     // "*" and "*.*" take every name, which spares the match for the walks that list everything.
@@ -64,7 +64,7 @@ std::vector<DirectoryEntry> PrefixFolder::list(std::u16string_view pattern) cons
                 continue;
             // An entry that went away since it was read is simply not listed.
             DirectoryEntry entry;
-            if (!describeEntryAt(m_folder.get(), name, entry))
+            if (!describeEntryAt(m_folder.get(), name, entry, detail))
                 continue;
             entry.name = std::move(windowsName);
             entries.push_back(std::move(entry));
@@ -95,8 +95,7 @@ bool PrefixFolder::deleteFile(std::u16string_view name) const
 bool PrefixFolder::deleteListedFile(const DirectoryEntry &entry) const
 {
     const std::optional<std::string> hostName = hostEntryName(entry.name);
-    return m_changeable && hostName &&
-           deleteListedFileAt(m_folder.get(), *hostName, entry);
+    return m_changeable && hostName && deleteListedFileAt(m_folder.get(), *hostName, entry);
 }
 
 bool PrefixFolder::removeSubfolder(std::u16string_view name) const

@@ -25,7 +25,7 @@ public:
                                               const std::string &machineFolder,
                                               std::optional<MountKey> machineMount);
 
-    std::vector<DirectoryEntry> list(std::u16string_view pattern) const override;
+    std::vector<DirectoryEntry> list(std::u16string_view pattern, ListDetail detail) const override;
     std::unique_ptr<Folder> openSubfolder(std::u16string_view name) const override;
     bool deleteFile(std::u16string_view name) const override;
     bool deleteListedFile(const DirectoryEntry &entry) const override;

@@ -26,7 +26,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include <pwd.h>
@@ -110,61 +112,97 @@ UrlCacheFolders urlCacheFolders(const ShellFolders &shellFolders)
     return folders;
 }
 
+// A part of the machine, made when it is first asked for: a command that needs only the files
+// never reads the registry, and one that needs the registry reads only what it asks for.
+template<typename Part>
+class Lazy final
+{
+public:
+    explicit Lazy(std::function<std::unique_ptr<Part>()> make)
+        : m_make(std::move(make))
+    {}
+
+    Part &get() const
+    {
+        std::call_once(m_once, [this] { m_part = m_make(); });
+        return *m_part;
+    }
+
+private:
+    std::function<std::unique_ptr<Part>()> m_make;
+    mutable std::once_flag m_once;
+    mutable std::unique_ptr<Part> m_part;
+};
+
 class PrefixMachine final : public Machine
 {
 public:
     explicit PrefixMachine(const std::string &prefixPath)
         : m_fileSystem(prefixPath)
-        , m_registry(openPrefixRegistry(prefixPath))
+        , m_registry([prefixPath] { return openPrefixRegistry(prefixPath); })
         , m_userName(fromUtf8(unixUserName()))
-    {
-        m_fileSystem.setDriveTypeOverrides(driveTypeSettings(*m_registry));
-        // The bins depend on the drives and their types, so they come after the settings.
-        m_recycleBin = openPrefixRecycleBin(m_fileSystem, m_fileSystem.prefixPath());
-        m_environment = openPrefixEnvironment(*m_registry, m_userName);
-        m_shellFolders = openPrefixShellFolders(*m_registry, *m_environment, m_userName);
-        m_recentDocuments = openPrefixRecentDocuments(*m_shellFolders, *m_registry, m_fileSystem);
+        // The bins depend on the drives and their types.
+        , m_recycleBin(
+                  [this] { return openPrefixRecycleBin(m_fileSystem, m_fileSystem.prefixPath()); })
+        , m_environment([this] { return openPrefixEnvironment(m_registry.get(), m_userName); })
+        , m_shellFolders([this] {
+            return openPrefixShellFolders(m_registry.get(), m_environment.get(), m_userName);
+        })
+        , m_recentDocuments([this] {
+            return openPrefixRecentDocuments(m_shellFolders.get(), m_registry.get(), m_fileSystem);
+        })
         // Changes wait for no Wine server to run for the prefix: its programs may map the index.
-        m_urlCache = openPrefixUrlCache(m_fileSystem, urlCacheFolders(*m_shellFolders),
-                                        [guard = RegistryServerGuard(m_fileSystem.prefixPath())] {
-                                            return guard.runningServer() != 0;
-                                        });
-        m_pathNames = openPrefixPathNames(m_fileSystem);
-        m_searchPath = openPrefixSearchPath(m_fileSystem, *m_shellFolders, *m_environment);
-        m_shellLinks = openPrefixShellLinks(m_fileSystem);
-        m_programs = openPrefixPrograms(m_fileSystem, *m_searchPath, *m_shellFolders);
-        m_systemInfo = openPrefixSystemInfo(m_fileSystem, *m_registry, m_fileSystem.prefixPath());
+        , m_urlCache([this] {
+            return openPrefixUrlCache(m_fileSystem, urlCacheFolders(m_shellFolders.get()),
+                                      [guard = RegistryServerGuard(m_fileSystem.prefixPath())] {
+                                          return guard.runningServer() != 0;
+                                      });
+        })
+        , m_pathNames([this] { return openPrefixPathNames(m_fileSystem); })
+        , m_searchPath([this] {
+            return openPrefixSearchPath(m_fileSystem, m_shellFolders.get(), m_environment.get());
+        })
+        , m_shellLinks([this] { return openPrefixShellLinks(m_fileSystem); })
+        , m_programs([this] {
+            return openPrefixPrograms(m_fileSystem, m_searchPath.get(), m_shellFolders.get());
+        })
+        , m_systemInfo([this] {
+            return openPrefixSystemInfo(m_fileSystem, m_registry.get(), m_fileSystem.prefixPath());
+        })
+    {
+        // Drive types come from the registry, read when a type is first asked for.
+        m_fileSystem.setDriveTypeSource([this] { return driveTypeSettings(m_registry.get()); });
     }
 
     const FileSystem &fileSystem() const override { return m_fileSystem; }
-    Registry &registry() const override { return *m_registry; }
-    const RecycleBin &recycleBin() const override { return *m_recycleBin; }
-    Environment &environment() const override { return *m_environment; }
-    const ShellFolders &shellFolders() const override { return *m_shellFolders; }
-    const RecentDocuments &recentDocuments() const override { return *m_recentDocuments; }
-    const UrlCache &urlCache() const override { return *m_urlCache; }
-    const ShellLinks &shellLinks() const override { return *m_shellLinks; }
-    const SearchPath &searchPath() const override { return *m_searchPath; }
-    const PathNames &pathNames() const override { return *m_pathNames; }
-    const Programs &programs() const override { return *m_programs; }
-    const SystemInfo &systemInfo() const override { return *m_systemInfo; }
+    Registry &registry() const override { return m_registry.get(); }
+    const RecycleBin &recycleBin() const override { return m_recycleBin.get(); }
+    Environment &environment() const override { return m_environment.get(); }
+    const ShellFolders &shellFolders() const override { return m_shellFolders.get(); }
+    const RecentDocuments &recentDocuments() const override { return m_recentDocuments.get(); }
+    const UrlCache &urlCache() const override { return m_urlCache.get(); }
+    const ShellLinks &shellLinks() const override { return m_shellLinks.get(); }
+    const SearchPath &searchPath() const override { return m_searchPath.get(); }
+    const PathNames &pathNames() const override { return m_pathNames.get(); }
+    const Programs &programs() const override { return m_programs.get(); }
+    const SystemInfo &systemInfo() const override { return m_systemInfo.get(); }
     std::u16string userName() const override { return m_userName; }
     std::string location() const override { return m_fileSystem.prefixPath(); }
 
 private:
     PrefixFileSystem m_fileSystem;
-    std::unique_ptr<Registry> m_registry;
+    Lazy<Registry> m_registry;
     std::u16string m_userName;
-    std::unique_ptr<RecycleBin> m_recycleBin;
-    std::unique_ptr<Environment> m_environment;
-    std::unique_ptr<ShellFolders> m_shellFolders;
-    std::unique_ptr<RecentDocuments> m_recentDocuments;
-    std::unique_ptr<UrlCache> m_urlCache;
-    std::unique_ptr<PathNames> m_pathNames;
-    std::unique_ptr<SearchPath> m_searchPath;
-    std::unique_ptr<ShellLinks> m_shellLinks;
-    std::unique_ptr<Programs> m_programs;
-    std::unique_ptr<SystemInfo> m_systemInfo;
+    Lazy<RecycleBin> m_recycleBin;
+    Lazy<Environment> m_environment;
+    Lazy<ShellFolders> m_shellFolders;
+    Lazy<RecentDocuments> m_recentDocuments;
+    Lazy<UrlCache> m_urlCache;
+    Lazy<PathNames> m_pathNames;
+    Lazy<SearchPath> m_searchPath;
+    Lazy<ShellLinks> m_shellLinks;
+    Lazy<Programs> m_programs;
+    Lazy<SystemInfo> m_systemInfo;
 };
 
 void setError(std::string *error, std::string text)

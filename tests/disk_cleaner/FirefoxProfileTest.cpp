@@ -106,10 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Firefox, ProfileLocationTest, ::testing::ValuesIn(locat
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Each item reads the location when it is made, from its machine, and keeps it.
-TEST_F(FirefoxTest, EachItemKeepsTheLocationItWasMadeWith)
+// An item looks its profile up when first asked and keeps it from then on.
+TEST_F(FirefoxTest, EachItemKeepsTheLocationItFirstFound)
 {
     writeProfiles("[Profile0]\nPath=Profiles/first\nIsRelative=1\n");
     const firefox_cache first(platform::Machine::current());
+    EXPECT_EQ(first.ProfileLocation().profileFolder,
+              windowsPath(roamingFirefox() + "/Profiles/first"));
     writeProfiles("[Profile0]\nPath=Profiles/second\nIsRelative=1\n");
     const firefox_history second(platform::Machine::current());
     EXPECT_EQ(first.ProfileLocation().profileFolder,

@@ -282,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, PatternTest, ::testing::ValuesIn(patternCases
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
-// DOS attributes kept by Wine: system and offline files are skipped, hidden ones are not.
+// DOS attributes kept by Wine: system files are skipped, hidden ones are not. Wine shows only
+// hidden and system of its record, so an offline bit there is no offline file.
 
 struct AttributeCase
 {
@@ -293,7 +294,7 @@ struct AttributeCase
 class AttributeTest : public WalkTest, public ::testing::WithParamInterface<AttributeCase>
 {};
 
-TEST_P(AttributeTest, SkipsSystemAndOfflineFiles)
+TEST_P(AttributeTest, SkipsSystemFiles)
 {
     const std::vector<std::pair<std::string, std::string>> files = {
             {"plain.dat", ""},
@@ -320,8 +321,10 @@ TEST_P(AttributeTest, SkipsSystemAndOfflineFiles)
 
 INSTANTIATE_TEST_SUITE_P(
         Attributes, AttributeTest,
-        ::testing::Values(AttributeCase{false, {"plain.dat", "hidden.dat"}},
-                          AttributeCase{true, {"plain.dat", "hidden.dat", "system.dat"}}),
+        ::testing::Values(AttributeCase{false, {"plain.dat", "hidden.dat", "offline.dat"}},
+                          AttributeCase{true,
+                                        {"plain.dat", "hidden.dat", "system.dat", "offline.dat",
+                                         "systemoffline.dat"}}),
         [](const auto &info) {
             return std::string(info.param.includeSystemFiles ? "IncludeSystemFiles" : "Default");
         });

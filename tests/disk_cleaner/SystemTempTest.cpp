@@ -187,7 +187,9 @@ TEST_F(SystemTempTest, CleanedTotalsAreWhatReallyWent)
     EXPECT_TRUE(TestPrefix::exists(m_prefix.hostPath(temp + "/kept.tmp")));
 }
 
-TEST_F(SystemTempTest, DecidesOnceAtConstruction)
+// The folder is chosen when the item is first used, and a clean removes from the folder that the
+// scan before it looked at, whatever the variables say by then.
+TEST_F(SystemTempTest, DecidesOnceAtFirstUse)
 {
     const std::string temp = userTempBelowDriveC();
     m_prefix.writeFile(temp + "/a.tmp", "abc");
@@ -195,8 +197,8 @@ TEST_F(SystemTempTest, DecidesOnceAtConstruction)
     setTemporaryVariables(userTemp(), std::nullopt);
     system_temp item(platform::Machine::current(), TempSettings{});
 
-    setTemporaryVariables(u"C:\\windows", u"C:\\windows");
     item.Scan();
+    setTemporaryVariables(u"C:\\windows", u"C:\\windows");
     item.Clean();
 
     EXPECT_EQ(item.TemporaryFolder(), upper(userTemp()) + u"\\");

@@ -405,11 +405,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       AttributeReadOnly | AttributeHidden},
                         AttributeCase{"system", "sys.dat", "0x4", false, AttributeSystem},
                         AttributeCase{"hidden", "h.dat", "0x2", false, AttributeHidden},
-                        AttributeCase{"offline", "o.dat", "0x1000", false, AttributeOffline},
-                        AttributeCase{"archive", "a.dat", "0x20", false, AttributeArchive},
+                        // Wine writes and shows only hidden and system of the record.
+                        AttributeCase{"offline, not shown", "o.dat", "0x1000", false,
+                                      AttributeNormal},
+                        AttributeCase{"archive, not shown", "a.dat", "0x20", false,
+                                      AttributeNormal},
                         AttributeCase{"several, upper-case hex", "s.dat", "0X1026", false,
-                                      AttributeHidden | AttributeSystem | AttributeArchive |
-                                              AttributeOffline},
+                                      AttributeHidden | AttributeSystem},
                         AttributeCase{"with a terminating zero", "z.dat", std::string("0x4\0", 4),
                                       false, AttributeSystem},
                         AttributeCase{"record on a read-only file", "rs.dat", "0x6", true,

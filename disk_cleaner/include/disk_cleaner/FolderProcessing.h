@@ -51,6 +51,11 @@ FolderTotals ScanFilesInFolder(const platform::FileSystem &fileSystem, std::u16s
                                const PatternList &patterns, const ScanOptions &options,
                                FileList &found);
 
+// Counts what ScanFilesInFolder would list, without listing it: the memory of the walk does not
+// grow with what it finds.
+FolderTotals CountFilesInFolder(const platform::FileSystem &fileSystem, std::u16string_view folder,
+                                const PatternList &patterns, const ScanOptions &options);
+
 // Deletes every qualifying file of the folder, removes the subfolders that the walk emptied and,
 // with DelBaseFolder, the base folder. Returns the number and bytes deleted; `found` is not
 // touched.

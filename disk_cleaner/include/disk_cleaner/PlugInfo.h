@@ -26,10 +26,15 @@ public:
     std::uint64_t GetItemsFound() const { return ItemsFound; }
     std::uint64_t GetItemsCleaned() const { return ItemsCleaned; }
     const std::u16string &GetTitle() const { return Title; }
-    const std::u16string &GetDescription() const { return Description; }
+    virtual const std::u16string &GetDescription() const { return Description; }
     // Why the last Clean() left something in place that it was asked to remove (the registry is
     // read-only while Wine runs, ...), for the user; empty when nothing stood in its way.
     const std::u16string &GetProblem() const { return Problem; }
+
+    // Whether Scan() keeps the found list that GetFileList() gives; on until turned off. A caller
+    // that wants only the counters turns it off, so that a scan's memory does not grow with what
+    // it finds; GetFileList() then gives what an item lists without walking (a message, a note).
+    void SetKeepFileList(bool keep) { KeepFileList = keep; }
 
     // Removes what the item covers; sets ItemsCleaned and BytesCleaned.
     virtual void Clean() = 0;
@@ -57,6 +62,7 @@ protected:
     std::uint64_t ItemsCleaned = 0;
     std::uint64_t BytesCleaned = 0;
     std::u16string Problem;
+    bool KeepFileList = true;
     // File name of the program whose data the item cleans ("firefox.exe"); often empty.
     std::u16string Process;
     // Display name of that program ("Firefox"); often empty.

@@ -3,6 +3,7 @@
 #include <disk_cleaner/FileList.h>
 #include <disk_cleaner/PlugInfo.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,7 @@ public:
     virtual void DoScan(bool rescan) = 0;
 
     // The location the item works on.
-    const FirefoxProfileLocation &ProfileLocation() const { return m_location; }
+    const FirefoxProfileLocation &ProfileLocation() const;
 
 protected:
     // The item works on the machine given, which must outlive it.
@@ -68,7 +69,7 @@ protected:
     FileList m_foundList;
 
 private:
-    FirefoxProfileLocation m_location;
+    mutable std::optional<FirefoxProfileLocation> m_location;
 };
 
 } // namespace diskcleaner

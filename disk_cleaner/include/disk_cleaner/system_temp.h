@@ -21,7 +21,8 @@ struct TempSettings
 };
 
 // The files in the user's temporary folder (TMP, else TEMP, of the machine's environment). The
-// folder is chosen once, at construction: the item stays disabled, finding and cleaning nothing,
+// folder is chosen once, when the item is first asked for it or its description (so that making
+// the item reads nothing): the item stays disabled, finding and cleaning nothing,
 // when the variables are unset, the value is shorter than four characters, is the Windows folder,
 // or lies in or below the system folder. System files are included.
 class system_temp final : public PlugInfo
@@ -35,19 +36,24 @@ public:
     // One walk that deletes; the found list ends empty.
     void ScanAndClean() override;
     void GetFileList(FileList &list) const override;
+    // Names the temporary folder.
+    const std::u16string &GetDescription() const override;
 
     // The accepted temporary folder, upper-cased and ending with "\"; empty while disabled.
-    const std::u16string &TemporaryFolder() const { return m_folder; }
-    bool IsEnabled() const { return m_enabled; }
+    const std::u16string &TemporaryFolder() const;
+    bool IsEnabled() const;
 
 private:
     ScanOptions Options() const;
     bool FolderIsReachable() const;
+    void ChooseFolder() const;
 
     const platform::Machine &m_machine;
     TempSettings m_settings;
-    std::u16string m_folder;
-    bool m_enabled = false;
+    mutable bool m_chosen = false;
+    mutable std::u16string m_description;
+    mutable std::u16string m_folder;
+    mutable bool m_enabled = false;
     FileList m_found;
 };
 

@@ -62,6 +62,18 @@ struct Drive
     std::string hostFolder; // where the drive's root lies on the host; empty when it has none
 };
 
+// How much a listing reads of each entry. Every level gives the name, the kind (folder, link,
+// another mount), the size, the last-write time and the read-only flag, from one status read;
+// the DOS attributes that Wine keeps beside a file (hidden by its record, system) cost one more
+// read per entry.
+enum class ListDetail {
+    // Everything, as FindFirstFileW shows it.
+    Everything,
+    // Without the DOS attributes Wine keeps: hidden only for a name with a leading dot, never
+    // system. For a caller that treats system files like any other.
+    WithoutDosAttributes,
+};
+
 // A folder held open. Every operation names an entry directly inside it and never follows a
 // symbolic link in that name, so work done through a Folder cannot leave it, even when something
 // replaces one of its subfolders by a link while the work runs.
@@ -73,7 +85,8 @@ public:
     // The entries whose names match a Windows wildcard pattern, in listing order, without "." and
     // "..". A link is listed with AttributeReparsePoint (plus AttributeDirectory when it points
     // at a folder) and size 0.
-    virtual std::vector<DirectoryEntry> list(std::u16string_view pattern) const = 0;
+    virtual std::vector<DirectoryEntry> list(std::u16string_view pattern,
+                                             ListDetail detail = ListDetail::Everything) const = 0;
 
     // Opens the subfolder of that exact name; null when it is missing, not a folder, a link, or
     // the place of another mount.
@@ -84,9 +97,9 @@ public:
     virtual bool deleteFile(std::u16string_view name) const = 0;
 
     // Deletes a file or link as list() described it, without looking at it again: refused when
-    // that entry is a folder (not a link), read-only or another mount. Never follows a link or removes a folder,
-    // even when the entry changed since the listing; a file made read-only since then may go.
-    // False when the entry stays.
+    // that entry is a folder (not a link), read-only or another mount. Never follows a link or
+    // removes a folder, even when the entry changed since the listing; a file made read-only since
+    // then may go. False when the entry stays.
     virtual bool deleteListedFile(const DirectoryEntry &entry) const = 0;
 
     // Removes the subfolder of that name if it is empty and not a link. False when it stays.
@@ -131,8 +144,8 @@ public:
 
     // Whether what a path names may be changed or deleted: true when the folder holding it, with
     // every link on the way resolved, is the machine's own folder or lies inside it, on the same
-    // mount. Everything else is only read. A caller that changes a file by its host path (a database it edits) asks
-    // this first.
+    // mount. Everything else is only read. A caller that changes a file by its host path (a
+    // database it edits) asks this first.
     virtual bool changeable(std::u16string_view windowsPath) const = 0;
 
     // The path with every link on the way resolved, as the drive holding the result names it;
