@@ -8,5 +8,5 @@
 // temporary folder) and writes it to "request.txt" in its folder, one field a line, in UTF-8.
 // Asked to wait, it returns only once a file "release" lies in its folder, with the exit code
 // held in "exitcode" there (42 when there is none); asked to detach, it returns at once.
-// Returns the path of the script.
+// It finds its own tools whatever the PATH holds. Returns the path of the script.
 std::string writeFakeWine(const std::string &folder);
