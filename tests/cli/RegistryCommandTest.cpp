@@ -315,6 +315,10 @@ TEST_P(RegistryLinkWalk, NeverEntersTheLinkAndLeavesItInPlace)
         EXPECT_FALSE(text.contains("Loop\\Microsoft", Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains("Loop\\Vendor", Qt::CaseInsensitive)) << text.toStdString();
     }
+    // Recursive listings show the link as a key of its own, with nothing in it.
+    if (std::string_view(GetParam().name) == "queryRecursive") {
+        EXPECT_TRUE(result.out.contains("Uninstall\\Loop\n\n")) << result.out.toStdString();
+    }
     const std::string system = prefix.readTopFile("system.reg");
     EXPECT_NE(system.find("Uninstall\\\\Loop]\n#link"), std::string::npos);
     EXPECT_NE(system.find("Vendor\\\\App]"), std::string::npos);

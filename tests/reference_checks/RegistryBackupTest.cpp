@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // A machine key with every kind of value and a subkey, a user key beside it, and backups going to
@@ -139,9 +141,13 @@ TEST_F(RegistryBackupTest, NothingIsDeletedWhenTheBackupCannotBeWritten)
 
 TEST_F(RegistryBackupTest, NothingIsDeletedWhileTheRegistryIsReadOnly)
 {
-    // A damaged user file makes the whole store read-only; the machine's keys still read.
-    m_prefix.writeTopFile("user.reg", "not a registry file\n");
+    // A second name of the user file makes the whole store read-only; the machine's keys still
+    // read.
     m_prefix.install();
+    const std::string user = m_prefix.path() + "/user.reg";
+    if (!std::filesystem::exists(user))
+        m_prefix.writeTopFile("user.reg", userRegistryFile(""));
+    std::filesystem::create_hard_link(user, user + ".second-name");
     ASSERT_TRUE(keyExists(appKey));
 
     const reference_checks::RegistryDeletionOutcome outcome = reference_checks::deleteWithBackup(
