@@ -391,7 +391,7 @@ void LanguageTest::programTakesPrefixOption()
     program.start(programPath, {"--help"});
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY(program.readAllStandardOutput().contains("--prefix <DIR>"));
+    QVERIFY(program.readAllStandardOutput().contains("--prefix DIR"));
 }
 
 int main(int argc, char *argv[])
