@@ -88,8 +88,7 @@ bool InstalledProgramList::isListed(const reference_checks::InstalledProgram &pr
 {
     if (program.displayName.isEmpty())
         return false;
-    return filter.isEmpty() || program.displayName.contains(filter, Qt::CaseInsensitive) ||
-           program.publisher.contains(filter, Qt::CaseInsensitive);
+    return filter.isEmpty() || program.displayName.contains(filter, Qt::CaseInsensitive);
 }
 
 std::vector<reference_checks::InstalledProgram *>

@@ -58,8 +58,8 @@ public:
     const Programs &programs() const { return m_programs; }
 
     // The records a list shows for a search text, in reading order: those with a display name
-    // whose name or publisher contains the text in any letter case (every one with a display name
-    // for an empty text). Entries without a display name are never shown, whatever else they hold.
+    // that contains the text in any letter case (every one with a display name for an empty
+    // text). Entries without a display name are never shown, whatever else they hold.
     std::vector<reference_checks::InstalledProgram *> listed(const QString &filter) const;
     static bool isListed(const reference_checks::InstalledProgram &program, const QString &filter);
 

@@ -201,7 +201,10 @@ void UninstallWidgetPage::AddtoTreeByInfoList(const QString &strFilter)
     QList<QTreeWidgetItem *> rows;
     for (std::size_t index = 0; index < programs.size(); ++index) {
         const reference_checks::InstalledProgram &program = *programs[index];
-        if (!InstalledProgramList::isListed(program, strFilter))
+        // The search finds a program by its publisher too.
+        if (!InstalledProgramList::isListed(program, strFilter) &&
+            !(InstalledProgramList::isListed(program, QString()) &&
+              program.publisher.contains(strFilter, Qt::CaseInsensitive)))
             continue;
         auto *row = new ProgramRow(QStringList{program.displayName, program.publisher,
                                                InstalledProgramList::sizeText(program),
