@@ -62,6 +62,13 @@ void StartupAddDialog::on_selectFile()
     }
 }
 
+void StartupAddDialog::setSection(const QString &section)
+{
+    const int index = m_ui->comboBoxSection->findText(section, Qt::MatchFixedString);
+    if (index >= 0)
+        m_ui->comboBoxSection->setCurrentIndex(index);
+}
+
 void StartupAddDialog::setNotice(Notice notice)
 {
     m_notice = std::move(notice);

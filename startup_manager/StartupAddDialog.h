@@ -32,6 +32,9 @@ public:
     using Notice = std::function<void(const QString &text)>;
     void setNotice(Notice notice);
 
+    // Preselects a run-key section, matched without regard to case; other texts change nothing.
+    void setSection(const QString &section);
+
 signals:
     void signal_add_save(QString section, QString name, QString path, QString args);
 

@@ -259,6 +259,89 @@ private slots:
         QVERIFY(!child<QPushButton>(&empty, "pushButtonSave")->isEnabled());
     }
 
+    void aMissingProgramIsShownGreyedAndCanOnlyBeRemoved()
+    {
+        Fixture fixture;
+        fixture.prefix.writeUser(runValues + "\"Gone\"=\"\\\"C:\\\\Gone\\\\Gone.exe\\\" /tray\"\n");
+        fixture.prefix.reopen();
+        fixture.page.loadData();
+        QTreeWidgetItem *gone = fixture.tree()->topLevelItem(0)->child(0);
+        QCOMPARE(gone->text(0), QStringLiteral("Gone"));
+        QCOMPARE(gone->text(1), QStringLiteral("\"C:\\Gone\\Gone.exe\"  (program missing)"));
+        QCOMPARE(gone->foreground(0).color(), QColor(Qt::gray));
+        gone->setSelected(true);
+        QVERIFY(!fixture.button("pushButtonRun")->isEnabled());
+        QVERIFY(fixture.button("pushButtonDelete")->isEnabled());
+        fixture.answer = true;
+        QTest::mouseClick(fixture.button("pushButtonDelete"), Qt::LeftButton);
+        QVERIFY(fixture.notices.isEmpty());
+        QCOMPARE(fixture.tree()->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(fixture.entryRow()->text(0), QStringLiteral("Tool"));
+    }
+
+    void addOverAnExistingNameAsksFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("stored");
+        const QString added = "\"C:\\Tools\\Tool.EXE\" /new";
+        QTest::newRow("listed, replaced") << "tool" << true << added;
+        QTest::newRow("listed, kept") << "Tool" << false << "C:\\Tools\\Tool.EXE /Quiet";
+        QTest::newRow("broken, replaced") << "Gone" << true << added;
+        QTest::newRow("broken, kept") << "Gone" << false << "C:\\Gone\\Gone.exe /tray";
+    }
+
+    void addOverAnExistingNameAsksFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, answer);
+        QFETCH(QString, stored);
+        Fixture fixture;
+        fixture.prefix.writeUser(runValues + "\"Gone\"=\"C:\\\\Gone\\\\Gone.exe /tray\"\n");
+        fixture.prefix.reopen();
+        fixture.answer = answer;
+        fixture.page.slot_add_save(userRun, name, "C:\\Tools\\Tool.EXE", "/new");
+        QCOMPARE(fixture.questions.size(), 1);
+        // The question names what the entry starts now.
+        const QString current =
+                name == "Gone" ? "C:\\Gone\\Gone.exe /tray" : "C:\\Tools\\Tool.EXE /Quiet";
+        QVERIFY2(fixture.questions[0].second.contains(current),
+                 qPrintable(fixture.questions[0].second));
+        QVERIFY(fixture.notices.isEmpty());
+        QCOMPARE(reference_checks::RegistryKey(userRun).value(name).toString(), stored);
+    }
+
+    void addPreselectsTheSelectedRowsSection()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<StartupAddDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            offered = child<QComboBox>(dialog, "comboBoxSection")->currentText();
+            dialog->close();
+        });
+        QTest::mouseClick(fixture.button("pushButtonAdd"), Qt::LeftButton);
+        QCOMPARE(offered.toUpper(), userRun.toUpper());
+    }
+
+    void anEditOfAVanishedEntryReadsTheListAgain()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        fixture.prefix.writeUser("");
+        fixture.prefix.reopen();
+        fixture.page.slot_edit_save("C:\\Tools\\Tool.EXE", "");
+        QCOMPARE(fixture.notices.size(), 1);
+        QVERIFY(fixture.notices[0].contains("read again"));
+        QCOMPARE(fixture.page.loadCount(), 2);
+        // Only the two Startup folders are left.
+        QCOMPARE(fixture.tree()->topLevelItemCount(), 2);
+    }
+
     void chosenFileIsNamedThroughTheDrives_data()
     {
         QTest::addColumn<QString>("below");
