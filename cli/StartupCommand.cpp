@@ -67,7 +67,8 @@ int list(CommandContext &context)
                 entries.append(QJsonObject{{QStringLiteral("section"), section.text},
                                            {QStringLiteral("name"), entry.name},
                                            {QStringLiteral("path"), entry.path},
-                                           {QStringLiteral("args"), entry.args}});
+                                           {QStringLiteral("args"), entry.args},
+                                           {QStringLiteral("missing"), entry.missing}});
         }
         context.out << QJsonDocument(entries).toJson(QJsonDocument::Indented);
         return ExitSuccess;
@@ -80,7 +81,8 @@ int list(CommandContext &context)
         context.out << line(section.text) << '\n';
         for (const StartupEntry &entry : section.entries) {
             context.out << "  " << line(entry.name) << '\n'
-                        << "    path: " << line(entry.path) << '\n';
+                        << "    path: " << line(entry.path)
+                        << (entry.missing ? " (program missing)" : "") << '\n';
             if (!entry.args.isEmpty())
                 context.out << "    args: " << line(entry.args) << '\n';
         }

@@ -4,7 +4,9 @@
 
 #include <StartupCatalogue.h>
 
-#include <QFileDialog>
+#include "StartupFileChoice.h"
+
+#include <QMessageBox>
 
 StartupAddDialog::StartupAddDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -43,9 +45,33 @@ void StartupAddDialog::slotchange(QString)
 
 void StartupAddDialog::on_selectFile()
 {
-    const QString chosen = m_fileChooser ? m_fileChooser() : QFileDialog::getOpenFileName();
-    // Windows paths take "\"; the dialog may report "/".
-    m_ui->lineEditPath->setText(QString(chosen).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    const QString chosen = m_fileChooser ? m_fileChooser() : pickProgramFile(this);
+    const ProgramFileChoice choice = programFileChoice(chosen);
+    switch (choice.kind) {
+    case ProgramFileChoice::Kind::Cancelled:
+        return;
+    case ProgramFileChoice::Kind::OffDrives:
+        if (m_notice)
+            m_notice(offDrivesMessage(chosen));
+        else
+            QMessageBox::warning(this, windowTitle(), offDrivesMessage(chosen));
+        return;
+    case ProgramFileChoice::Kind::Chosen:
+        m_ui->lineEditPath->setText(choice.windowsPath);
+        return;
+    }
+}
+
+void StartupAddDialog::setSection(const QString &section)
+{
+    const int index = m_ui->comboBoxSection->findText(section, Qt::MatchFixedString);
+    if (index >= 0)
+        m_ui->comboBoxSection->setCurrentIndex(index);
+}
+
+void StartupAddDialog::setNotice(Notice notice)
+{
+    m_notice = std::move(notice);
 }
 
 void StartupAddDialog::on_save()

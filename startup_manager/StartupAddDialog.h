@@ -21,10 +21,19 @@ public:
     explicit StartupAddDialog(QWidget *parent);
     ~StartupAddDialog() override;
 
-    // Chooses a program file and returns its path, empty when cancelled. By default the standard
-    // open-file dialog; tests choose in its place.
+    // Chooses a program file and returns its host path, empty when cancelled. By default the
+    // open-file dialog in the machine's "C:\Program Files"; tests choose in its place. The
+    // program field then takes the file's Windows path; a cancelled choice leaves it as it was.
     using FileChooser = std::function<QString()>;
     void setFileChooser(FileChooser chooser);
+
+    // Tells the user why a chosen file was refused. By default a warning message box; tests read
+    // it.
+    using Notice = std::function<void(const QString &text)>;
+    void setNotice(Notice notice);
+
+    // Preselects a run-key section, matched without regard to case; other texts change nothing.
+    void setSection(const QString &section);
 
 signals:
     void signal_add_save(QString section, QString name, QString path, QString args);
@@ -37,4 +46,5 @@ public slots:
 private:
     std::unique_ptr<Ui::StartupAddDialogUI> m_ui;
     FileChooser m_fileChooser;
+    Notice m_notice;
 };

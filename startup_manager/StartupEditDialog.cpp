@@ -2,7 +2,9 @@
 
 #include "ui_StartupEditDialogUI.h"
 
-#include <QFileDialog>
+#include "StartupFileChoice.h"
+
+#include <QMessageBox>
 
 StartupEditDialog::StartupEditDialog(QString path, QString args, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -38,9 +40,26 @@ void StartupEditDialog::slotchange(QString)
 
 void StartupEditDialog::on_selectFile()
 {
-    const QString chosen = m_fileChooser ? m_fileChooser() : QFileDialog::getOpenFileName();
-    // Windows paths take "\"; the dialog may report "/".
-    m_ui->lineEditPath->setText(QString(chosen).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    const QString chosen = m_fileChooser ? m_fileChooser() : pickProgramFile(this);
+    const ProgramFileChoice choice = programFileChoice(chosen);
+    switch (choice.kind) {
+    case ProgramFileChoice::Kind::Cancelled:
+        return;
+    case ProgramFileChoice::Kind::OffDrives:
+        if (m_notice)
+            m_notice(offDrivesMessage(chosen));
+        else
+            QMessageBox::warning(this, windowTitle(), offDrivesMessage(chosen));
+        return;
+    case ProgramFileChoice::Kind::Chosen:
+        m_ui->lineEditPath->setText(choice.windowsPath);
+        return;
+    }
+}
+
+void StartupEditDialog::setNotice(Notice notice)
+{
+    m_notice = std::move(notice);
 }
 
 void StartupEditDialog::on_save()

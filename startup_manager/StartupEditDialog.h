@@ -22,10 +22,16 @@ public:
     StartupEditDialog(QString path, QString args, QWidget *parent);
     ~StartupEditDialog() override;
 
-    // Chooses a program file and returns its path, empty when cancelled. By default the standard
-    // open-file dialog; tests choose in its place.
+    // Chooses a program file and returns its host path, empty when cancelled. By default the
+    // open-file dialog in the machine's "C:\Program Files"; tests choose in its place. The
+    // program field then takes the file's Windows path; a cancelled choice leaves it as it was.
     using FileChooser = std::function<QString()>;
     void setFileChooser(FileChooser chooser);
+
+    // Tells the user why a chosen file was refused. By default a warning message box; tests read
+    // it.
+    using Notice = std::function<void(const QString &text)>;
+    void setNotice(Notice notice);
 
 signals:
     void signal_edit_save(QString path, QString args);
@@ -38,4 +44,5 @@ public slots:
 private:
     std::unique_ptr<Ui::StartupEditDialogUI> m_ui;
     FileChooser m_fileChooser;
+    Notice m_notice;
 };

@@ -8,15 +8,42 @@
 
 #include <reference_checks/WineServerNotice.h>
 
+#include <QBrush>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTreeWidget>
 
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr std::array<int, 3> columnWidths{220, 410, 80};
+
+// An entry row keeps its program as the catalogue gave it, whatever the row shows, and whether
+// that program is missing.
+constexpr int programRole = Qt::UserRole;
+constexpr int missingRole = Qt::UserRole + 1;
+
+// A row for an entry; one whose program is missing is greyed and says so.
+void addEntryRow(QTreeWidgetItem *sectionRow, const StartupEntry &entry)
+{
+    QString program = entry.path;
+    if (entry.missing)
+        program +=
+                QStringLiteral("  (") + StartupWidgetPage::tr("program missing") + QLatin1Char(')');
+    auto *row = new QTreeWidgetItem(sectionRow, QStringList{entry.name, program, entry.args});
+    row->setData(1, programRole, entry.path);
+    row->setData(1, missingRole, entry.missing);
+    if (entry.missing) {
+        for (int column = 0; column < row->columnCount(); ++column) {
+            row->setForeground(column, QBrush(Qt::gray));
+            row->setToolTip(column, StartupWidgetPage::tr("The program %1 is missing; the "
+                                                          "entry starts nothing.")
+                                            .arg(entry.path));
+        }
+    }
+}
 
 QString questionText(const QString &question)
 {
@@ -28,7 +55,7 @@ void addSectionRows(QTreeWidget *tree, const StartupSection &section)
 {
     auto *sectionRow = new QTreeWidgetItem(tree, QStringList{section.text});
     for (const StartupEntry &entry : section.entries)
-        new QTreeWidgetItem(sectionRow, QStringList{entry.name, entry.path, entry.args});
+        addEntryRow(sectionRow, entry);
 }
 
 } // namespace
@@ -120,12 +147,20 @@ void StartupWidgetPage::updateBtnState()
     m_ui->pushButtonRefresh->setEnabled(true);
     m_ui->pushButtonEdit->setEnabled(entrySelected);
     m_ui->pushButtonDelete->setEnabled(entrySelected);
-    m_ui->pushButtonRun->setEnabled(entrySelected);
+    // A missing program cannot be started.
+    m_ui->pushButtonRun->setEnabled(entrySelected &&
+                                    !selectedEntry()->data(1, missingRole).toBool());
 }
 
 void StartupWidgetPage::on_add()
 {
     StartupAddDialog dialog(this);
+    // The section the user is looking at, when it is a run key.
+    const QList<QTreeWidgetItem *> selected = m_ui->treeWidget->selectedItems();
+    if (!selected.isEmpty()) {
+        const QTreeWidgetItem *row = selected.first();
+        dialog.setSection(row->parent() ? row->parent()->text(0) : row->text(0));
+    }
     dialog.exec();
 }
 
@@ -134,7 +169,7 @@ void StartupWidgetPage::on_edit()
     const QTreeWidgetItem *entry = selectedEntry();
     if (!entry)
         return;
-    StartupEditDialog dialog(entry->text(1), entry->text(2), this);
+    StartupEditDialog dialog(entry->data(1, programRole).toString(), entry->text(2), this);
     dialog.exec();
 }
 
@@ -157,13 +192,24 @@ void StartupWidgetPage::on_run()
     const QTreeWidgetItem *entry = selectedEntry();
     if (!entry || !ask(QMessageBox::Information, tr("Are you sure you want to run the program?")))
         return;
-    tell(StartupCatalogue::run(entry->text(1), entry->text(2)));
+    tell(StartupCatalogue::runEntry(entry->parent()->text(0), entry->text(0)));
 }
 
 void StartupWidgetPage::slot_add_save(QString section, QString name, QString path, QString args)
 {
-    const StartupOutcome outcome = StartupCatalogue::add(section, name, path, args);
-    if (outcome.done())
+    // A value of that name may be one the list shows or not (a hidden name): the user decides
+    // whether it goes, knowing what it starts.
+    bool replace = false;
+    if (const std::optional<QString> current = StartupCatalogue::storedCommand(section, name)) {
+        if (!ask(QMessageBox::Question,
+                 tr("An entry named %1 already starts %2. Replace it?")
+                         .arg(name.toHtmlEscaped(), current->toHtmlEscaped())))
+            return;
+        replace = true;
+    }
+    const StartupOutcome outcome = StartupCatalogue::add(section, name, path, args, replace);
+    // A vanished entry is reported after the list has been read again, as the notice says.
+    if (outcome.done() || outcome.status == StartupOutcome::Status::NoSuchEntry)
         loadData();
     tell(outcome);
 }
@@ -175,7 +221,7 @@ void StartupWidgetPage::slot_edit_save(QString path, QString args)
         return;
     const StartupOutcome outcome =
             StartupCatalogue::edit(entry->parent()->text(0), entry->text(0), path, args);
-    if (outcome.done())
+    if (outcome.done() || outcome.status == StartupOutcome::Status::NoSuchEntry)
         loadData();
     tell(outcome);
 }

@@ -6,14 +6,18 @@
 
 #include <reference_checks/WineServerNotice.h>
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QShortcut>
 #include <QThread>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,24 +27,64 @@ namespace {
 constexpr int programIndexRole = Qt::UserRole;
 constexpr int sizeBytesRole = Qt::UserRole + 1;
 
+constexpr int nameColumn = 0;
 constexpr int sizeColumn = 2;
+constexpr int versionColumn = 3;
 constexpr std::array<int, 4> columnWidths{360, 150, 80, 150};
 
-// A row of the program list. The Size column sorts by the bytes the row keeps, the other columns
-// by their texts as the tree sorts them.
+// A row of the program list. The Size column sorts by the bytes the row keeps, the Version column
+// part by part, the texts as the page's collator orders them; equal texts keep the order of the
+// registry.
 class ProgramRow final : public QTreeWidgetItem
 {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    ProgramRow(const QStringList &texts, const QCollator *collator)
+        : QTreeWidgetItem(texts)
+        , m_collator(collator)
+    {}
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const int column = treeWidget() ? treeWidget()->sortColumn() : nameColumn;
         if (column == sizeColumn)
             return data(0, sizeBytesRole).toLongLong() < other.data(0, sizeBytesRole).toLongLong();
-        return QTreeWidgetItem::operator<(other);
+        if (column == versionColumn)
+            return UninstallWidgetPage::compareVersions(text(column), other.text(column)) < 0;
+        return m_collator->compare(text(column), other.text(column)) < 0;
     }
+
+private:
+    const QCollator *m_collator;
 };
+
+// The parts of a version: the runs of digits and the runs of anything else between separators.
+QStringList versionParts(const QString &version)
+{
+    QStringList parts;
+    QString part;
+    const auto flush = [&parts, &part] {
+        if (!part.isEmpty())
+            parts.append(std::exchange(part, QString()));
+    };
+    for (const QChar character : version) {
+        if (character == u'.' || character == u'-' || character == u'_' || character == u' ' ||
+            character == u',') {
+            flush();
+            continue;
+        }
+        if (!part.isEmpty() && part.back().isDigit() != character.isDigit())
+            flush();
+        part.append(character);
+    }
+    flush();
+    return parts;
+}
+
+bool isNumber(const QString &part)
+{
+    return std::all_of(part.begin(), part.end(),
+                       [](QChar character) { return character.isDigit(); });
+}
 
 qint64 rowBytes(const QTreeWidgetItem *row)
 {
@@ -48,6 +92,46 @@ qint64 rowBytes(const QTreeWidgetItem *row)
 }
 
 } // namespace
+
+QCollator UninstallWidgetPage::namesCollator()
+{
+    // The "C" locale orders by character codes, every capital before "a"; names then follow the
+    // common order of English.
+    const QLocale locale;
+    return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+}
+
+int UninstallWidgetPage::compareVersions(const QString &left, const QString &right)
+{
+    const QStringList leftParts = versionParts(left);
+    const QStringList rightParts = versionParts(right);
+    for (qsizetype index = 0; index < std::min(leftParts.size(), rightParts.size()); ++index) {
+        QString a = leftParts[index];
+        QString b = rightParts[index];
+        if (isNumber(a) && isNumber(b)) {
+            // Compared as numbers of any length: leading zeros dropped, then the longer is larger.
+            const auto significant = [](const QString &digits) {
+                qsizetype first = 0;
+                while (first + 1 < digits.size() && digits[first] == u'0')
+                    ++first;
+                return digits.mid(first);
+            };
+            a = significant(a);
+            b = significant(b);
+            if (a.size() != b.size())
+                return a.size() < b.size() ? -1 : 1;
+        } else if (isNumber(a) != isNumber(b)) {
+            // A number sorts before a word in the same place ("1.0" before "1.beta").
+            return isNumber(a) ? -1 : 1;
+        }
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0 ? -1 : 1;
+    }
+    if (leftParts.size() != rightParts.size())
+        return leftParts.size() < rightParts.size() ? -1 : 1;
+    return 0;
+}
 
 UninstallWidgetPage::UninstallWidgetPage(QWidget *parent)
     : QWidget(parent)
@@ -74,17 +158,22 @@ UninstallWidgetPage::UninstallWidgetPage(QWidget *parent)
             &UninstallWidgetPage::updateBtnState);
     connect(m_ui->treeWidget->header(), &QHeaderView::sectionClicked, this,
             &UninstallWidgetPage::treeWidgetRightOnClickColumn);
+    // F5 on every desktop, whatever the platform binds to "refresh".
+    auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, &UninstallWidgetPage::refresh);
     // Connected by name: the page knows nothing of the window's class.
     if (parent && parent->metaObject()->indexOfSignal("sig_translate()") >= 0)
         connect(parent, SIGNAL(sig_translate()), this, SLOT(translate()));
 
-    loadData();
-    AddtoTreeByInfoList(QString());
-    updateBtnState();
-
     m_ui->treeWidget->setSortingEnabled(false);
     m_ui->treeWidget->header()->setSortIndicatorShown(true);
     m_ui->treeWidget->header()->setSectionsClickable(true);
+    m_ui->treeWidget->header()->setSortIndicator(nameColumn, Qt::AscendingOrder);
+
+    loadData();
+    AddtoTreeByInfoList(QString());
+    updateBtnState();
 }
 
 UninstallWidgetPage::~UninstallWidgetPage()
@@ -125,16 +214,34 @@ void UninstallWidgetPage::AddtoTreeByInfoList(const QString &strFilter)
     QList<QTreeWidgetItem *> rows;
     for (std::size_t index = 0; index < programs.size(); ++index) {
         const reference_checks::InstalledProgram &program = *programs[index];
-        if (!InstalledProgramList::isListed(program, strFilter))
+        // The search finds a program by its publisher too.
+        if (!InstalledProgramList::isListed(program, strFilter) &&
+            !(InstalledProgramList::isListed(program, QString()) &&
+              program.publisher.contains(strFilter, Qt::CaseInsensitive)))
             continue;
         auto *row = new ProgramRow(QStringList{program.displayName, program.publisher,
                                                InstalledProgramList::sizeText(program),
-                                               program.displayVersion});
+                                               program.displayVersion},
+                                   &m_collator);
         row->setData(0, programIndexRole, static_cast<qulonglong>(index));
         row->setData(0, sizeBytesRole, InstalledProgramList::sizeInBytes(program));
         rows.append(row);
     }
     m_ui->treeWidget->addTopLevelItems(rows);
+    sortRows();
+}
+
+void UninstallWidgetPage::sortRows()
+{
+    QTreeWidget *tree = m_ui->treeWidget;
+    const QHeaderView *header = tree->header();
+    tree->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+void UninstallWidgetPage::refresh()
+{
+    if (!m_worker)
+        reload();
 }
 
 void UninstallWidgetPage::slotchange(const QString &str)
@@ -168,10 +275,15 @@ void UninstallWidgetPage::on_uninstall()
 {
     if (m_worker)
         return;
-    if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to uninstall the "
-                "program?<br/><br/><br/><br/></p>")))
-        return;
     const reference_checks::InstalledProgram *program = selectedProgram();
+    if (!program)
+        return;
+    if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to uninstall "
+                "%1?<br/><br/><br/><br/></p>")
+                     .arg(program->displayName.toHtmlEscaped())))
+        return;
+    // The answer was awaited in an event loop: the row may have gone meanwhile.
+    program = selectedProgram();
     if (!program)
         return;
 
@@ -210,10 +322,14 @@ void UninstallWidgetPage::on_remove()
 {
     if (m_worker)
         return;
-    if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to remove the registry "
-                "info?<br/><br/><br/><br/></p>")))
-        return;
     const reference_checks::InstalledProgram *program = selectedProgram();
+    if (!program)
+        return;
+    if (!ask(tr("<p style=\"color:rgb(70,113,156)\">Are you sure you want to remove the registry "
+                "info of %1?<br/><br/><br/><br/></p>")
+                     .arg(program->displayName.toHtmlEscaped())))
+        return;
+    program = selectedProgram();
     if (!program)
         return;
     const ProgramActionOutcome outcome = InstalledProgramList::removeEntry(*program);
@@ -238,7 +354,7 @@ void UninstallWidgetPage::treeWidgetRightOnClickColumn(int column)
     if (column == sizeColumn)
         sortRowsBySize();
     else
-        tree->sortItems(column, tree->header()->sortIndicatorOrder());
+        sortRows();
     update();
 }
 
@@ -257,6 +373,9 @@ void UninstallWidgetPage::sortRowsBySize()
 void UninstallWidgetPage::translate()
 {
     m_ui->retranslateUi(this);
+    // A new language may order names differently.
+    m_collator = namesCollator();
+    sortRows();
 }
 
 bool UninstallWidgetPage::ask(const QString &question)

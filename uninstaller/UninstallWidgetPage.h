@@ -2,6 +2,7 @@
 
 #include "InstalledProgramList.h"
 
+#include <QCollator>
 #include <QString>
 #include <QWidget>
 
@@ -15,8 +16,9 @@ namespace Ui {
 class UninstallWidget;
 }
 
-// The Uninstaller page: the installed programs with a live search filter, sorting by a clicked
-// column, and an entry's uninstaller or the removal of its entry.
+// The Uninstaller page: the installed programs with a live search filter on name and publisher,
+// always sorted by the column the header's indicator shows (Program ascending at first), and an
+// entry's uninstaller or the removal of its entry. F5 reads the list again.
 //
 // Each row keeps the record it shows, so the buttons act on exactly the entry selected. An
 // uninstaller runs on a worker thread: meanwhile the page is disabled and shows a waiting
@@ -44,6 +46,10 @@ public:
     // The record the selected row stands for; null when no row is selected.
     reference_checks::InstalledProgram *selectedProgram() const;
 
+    // Orders two version texts part by part, numbers as numbers ("10.2" after "9.10.3"); less
+    // than, equal to or greater than 0 as the first comes before, with or after the second.
+    static int compareVersions(const QString &left, const QString &right);
+
     // True while an uninstaller started from the page has not ended.
     bool uninstallerRunning() const { return m_worker != nullptr; }
 
@@ -59,6 +65,10 @@ public slots:
 
 private:
     void reload();
+    // Reads the list again unless an uninstaller runs (it reads it again when it has ended).
+    void refresh();
+    void sortRows();
+    static QCollator namesCollator();
     void finishUninstall();
     void sortRowsBySize();
     bool ask(const QString &question);
@@ -68,6 +78,8 @@ private:
     // Says, while a Wine server runs, that the list may be older than what Wine holds.
     QLabel *m_wineNotice = nullptr;
     InstalledProgramList m_programs;
+    // Orders names and publishers for the current language.
+    QCollator m_collator = namesCollator();
     Question m_question;
     Report m_report;
     // The uninstaller's run and what became of it, read once the thread has ended.

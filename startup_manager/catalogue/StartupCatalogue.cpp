@@ -88,6 +88,23 @@ StartupOutcome writeRunValue(const QString &keyPath, const QString &name, const 
     return outcome(Status::Done);
 }
 
+// The program and arguments of a command line whose program is not found: a quoted program up to
+// its closing quote, otherwise the text up to the first blank.
+void splitMissingCommand(const QString &command, QString &path, QString &args)
+{
+    const QString text = command.trimmed();
+    qsizetype end = -1;
+    if (text.startsWith(QLatin1Char('"'))) {
+        end = text.indexOf(QLatin1Char('"'), 1);
+        end = end < 0 ? text.size() : end + 1;
+    } else {
+        end = text.indexOf(QLatin1Char(' '));
+        end = end < 0 ? text.size() : end;
+    }
+    path = text.left(end);
+    args = text.mid(end).trimmed();
+}
+
 bool isDriveLetter(QChar character)
 {
     return (character >= QLatin1Char('a') && character <= QLatin1Char('z')) ||
@@ -166,14 +183,17 @@ StartupSection StartupCatalogue::loadRunKeySection(const QString &keyPath)
             continue;
         QString path;
         QString args;
+        bool missing = false;
         if (!reference_checks::commandTargetExists(command, path, args,
                                                    reference_checks::ResultCase::AsWritten) &&
             !reference_checks::splitCommandLine(command, path, args,
-                                                reference_checks::ResultCase::AsWritten))
-            continue;
+                                                reference_checks::ResultCase::AsWritten)) {
+            missing = true;
+            splitMissingCommand(command, path, args);
+        }
         if (isHiddenName(name, Kind::RunKey))
             continue;
-        section.entries.append({name, path, args});
+        section.entries.append({name, path, args, missing});
     }
     return section;
 }
@@ -193,11 +213,11 @@ StartupSection StartupCatalogue::loadFolderSection(const QString &folderPath)
             continue;
         QString target;
         QString args;
-        if (!reference_checks::shortcutTargetExists(joinPath(folderPath, name), target, args))
-            continue;
+        const bool found =
+                reference_checks::shortcutTargetExists(joinPath(folderPath, name), target, args);
         if (isHiddenName(name, Kind::Folder))
             continue;
-        section.entries.append({name, target, args});
+        section.entries.append({name, target, args, !found});
     }
     return section;
 }
@@ -237,8 +257,19 @@ QString StartupCatalogue::commandText(const QString &path, const QString &args)
     return program + QLatin1Char(' ') + args;
 }
 
+std::optional<QString> StartupCatalogue::storedCommand(const QString &section, const QString &name)
+{
+    const std::optional<StartupSection> found = findSection(section);
+    if (!found || found->kind != Kind::RunKey)
+        return std::nullopt;
+    const QVariant value = reference_checks::RegistryKey(found->text).value(name);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
 StartupOutcome StartupCatalogue::add(const QString &section, const QString &name,
-                                     const QString &path, const QString &args)
+                                     const QString &path, const QString &args, bool replace)
 {
     const std::optional<StartupSection> found = findSection(section);
     if (!found)
@@ -248,7 +279,8 @@ StartupOutcome StartupCatalogue::add(const QString &section, const QString &name
                        QStringLiteral("new entries go into run keys, not into Startup folders"));
     if (const QString problem = programPathProblem(path); !problem.isEmpty())
         return outcome(Status::Failed, problem);
-    return writeRunValue(found->text, name, commandText(path, args), Existing::Keep);
+    return writeRunValue(found->text, name, commandText(path, args),
+                         replace ? Existing::Replace : Existing::Keep);
 }
 
 StartupOutcome StartupCatalogue::edit(const QString &section, const QString &name,
@@ -325,6 +357,9 @@ StartupOutcome StartupCatalogue::runEntry(const QString &section, const QString 
     const StartupEntry *entry = findEntry(*found, name);
     if (!entry)
         return outcome(Status::NoSuchEntry, name);
+    if (entry->missing)
+        return outcome(Status::NotStarted,
+                       QStringLiteral("the program %1 is missing").arg(entry->path));
     if (found->kind == Kind::Folder)
         return run(entry->path, entry->args);
     // The value as it is stored, so that the program gets exactly what Windows would give it.

@@ -13,6 +13,9 @@ struct StartupEntry
     QString name; // the value name, or the link's file name with its ".lnk" extension
     QString path; // the program, with the quotes the command line gave it
     QString args; // the argument text after the program
+    // The program is not found. Such an entry is listed so that it can be seen and removed; it is
+    // never started.
+    bool missing = false;
 
     bool operator==(const StartupEntry &) const = default;
 };
@@ -50,8 +53,9 @@ struct StartupOutcome
 };
 
 // The programs the machine starts at log-on: the values of sixteen run keys and the links of the
-// two Startup folders. Only entries whose program is found are listed, and never one named
-// "qupdate". The catalogue holds nothing between calls: every call reads the current machine.
+// two Startup folders. Every entry is listed, those whose program is not found marked missing,
+// except one named "qupdate". The catalogue holds nothing between calls: every call reads the
+// current machine.
 class StartupCatalogue final
 {
 public:
@@ -88,9 +92,14 @@ public:
     // '<', '>', '|' or control characters: a quote inside would make part of it arguments.
     static QString programPathProblem(const QString &path);
 
-    // Stores a new run-key value. The key must already exist and hold no value of that name.
+    // The command text a run key stores under a name, whatever the list shows of it; empty when
+    // the section is no run key or holds no string value of that name.
+    static std::optional<QString> storedCommand(const QString &section, const QString &name);
+
+    // Stores a new run-key value. The key must already exist; a value of that name is replaced
+    // only when asked to.
     static StartupOutcome add(const QString &section, const QString &name, const QString &path,
-                              const QString &args);
+                              const QString &args, bool replace = false);
 
     // Rewrites an entry's program and arguments: the run-key value, or the link's target and
     // arguments.

@@ -84,6 +84,8 @@ TEST_F(StartupCatalogueTest, listsRunValuesSplitInTheCaseTheRegistryHolds)
     // probing before the "/" finds it.
     const QList<StartupEntry> expected{
             {"Bare", "C:\\Tools\\Other.exe", ""},
+            // Listed so that it can be removed, marked missing.
+            {"Gone", "C:\\Tools\\Missing.exe", "/s", true},
             {"Plain", "C:\\Tools\\Tool.EXE", "-Hidden"},
             {"Quoted", "\"C:\\Program Files\\My App\\App.exe\"", "/Min"},
             {"Unquoted", "C:\\Program Files\\My App\\App.exe", "/Tray"},
@@ -106,10 +108,10 @@ TEST_F(StartupCatalogueTest, aValueWithLongArgumentsIsListed)
     EXPECT_EQ(run->entries, expected);
 }
 
-TEST_F(StartupCatalogueTest, sectionsComeInOrderAndAKeyWithoutListedValuesHasNone)
+TEST_F(StartupCatalogueTest, sectionsComeInOrderAndAKeyWithoutCommandsHasNone)
 {
     m_prefix.writeMachine(runKeyBlock("Run", "\"A\"=\"C:\\\\Tools\\\\Tool.EXE\"\n") +
-                          runKeyBlock("RunOnce", "\"Missing\"=\"C:\\\\nothere.exe\"\n") +
+                          runKeyBlock("RunOnce", "\"Number\"=dword:00000001\n\"Empty\"=\"\"\n") +
                           runKeyBlock("RunServices", "\"B\"=\"C:\\\\Tools\\\\Other.exe /s\"\n"));
     m_prefix.writeUser(runKeyBlock("Run", "\"C\"=\"C:\\\\Tools\\\\Tool.EXE\"\n"));
     m_prefix.reopen();
@@ -125,7 +127,7 @@ TEST_F(StartupCatalogueTest, sectionsComeInOrderAndAKeyWithoutListedValuesHasNon
     EXPECT_FALSE(commonStartup().isEmpty());
 }
 
-TEST_F(StartupCatalogueTest, folderSectionsListLinksWhoseTargetIsThere)
+TEST_F(StartupCatalogueTest, folderSectionsListEveryLinkMarkingMissingTargets)
 {
     StartupPrefix::writeLink(userStartup() + "\\App.lnk", "C:\\Program Files\\My App\\App.exe",
                              "/Start \"x y\"");
@@ -139,11 +141,24 @@ TEST_F(StartupCatalogueTest, folderSectionsListLinksWhoseTargetIsThere)
     const std::optional<StartupSection> user = section(userStartup());
     ASSERT_TRUE(user);
     EXPECT_EQ(user->kind, StartupSection::Kind::Folder);
-    EXPECT_EQ(user->entries, (QList<StartupEntry>{{"App.lnk", "C:\\Program Files\\My App\\App.exe",
-                                                   "/Start \"x y\""}}));
+    EXPECT_EQ(user->entries,
+              (QList<StartupEntry>{
+                      {"App.lnk", "C:\\Program Files\\My App\\App.exe", "/Start \"x y\""},
+                      {"Dead.lnk", "C:\\Tools\\Missing.exe", "", true}}));
     const std::optional<StartupSection> common = section(commonStartup());
     ASSERT_TRUE(common);
     EXPECT_EQ(common->entries, (QList<StartupEntry>{{"Tool.LNK", "C:\\Tools\\Tool.EXE", "-q"}}));
+}
+
+TEST_F(StartupCatalogueTest, aMissingProgramIsNeverStartedButCanBeRemoved)
+{
+    m_prefix.writeUser(runKeyBlock("Run", "\"Gone\"=\"C:\\\\Tools\\\\Missing.exe /s\"\n"));
+    m_prefix.reopen();
+    const StartupOutcome started = StartupCatalogue::runEntry(userRun, "Gone");
+    EXPECT_EQ(started.status, StartupOutcome::Status::NotStarted);
+    EXPECT_TRUE(started.detail.contains("missing")) << started.detail.toStdString();
+    EXPECT_TRUE(StartupCatalogue::remove(userRun, "gone").done());
+    EXPECT_FALSE(StartupCatalogue::storedCommand(userRun, "Gone"));
 }
 
 TEST_F(StartupCatalogueTest, findSectionMatchesKeysWithoutRegardToCase)

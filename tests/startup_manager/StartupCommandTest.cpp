@@ -24,4 +24,26 @@ TEST(StartupCommand, listWritesControlCharactersEscaped)
             << result.out.toStdString();
 }
 
+// An entry whose program is gone is listed, marked, so that it can be found and removed.
+TEST(StartupCommand, listMarksAMissingProgram)
+{
+    StartupPrefix prefix;
+    prefix.writeUser("\n[" + std::string(StartupPrefix::runKey) +
+                     "] 1700000000\n\"Gone\"=\"\\\"C:\\\\Gone\\\\Gone.exe\\\" /tray\"\n");
+    prefix.reopen();
+    const CommandResult text = runNimbra(prefix.prefix(), {"startup", "list"});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("  Gone\n    path: \"C:\\Gone\\Gone.exe\" (program missing)\n"))
+            << text.out.toStdString();
+    const CommandResult json = runNimbra(prefix.prefix(), {"--json", "startup", "list"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.contains("\"missing\": true")) << json.out.toStdString();
+    const CommandResult removed =
+            runNimbra(prefix.prefix(),
+                      {"startup", "remove",
+                       "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                       "Gone", "--yes"});
+    EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
+}
+
 } // namespace

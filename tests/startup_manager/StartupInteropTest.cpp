@@ -89,9 +89,13 @@ protected:
     }
 
     static QJsonObject entry(const QString &section, const QString &name, const QString &path,
-                             const QString &args)
+                             const QString &args, bool missing = false)
     {
-        return {{"section", section}, {"name", name}, {"path", path}, {"args", args}};
+        return {{"section", section},
+                {"name", name},
+                {"path", path},
+                {"args", args},
+                {"missing", missing}};
     }
 
     static inline QString s_program;
@@ -126,10 +130,16 @@ TEST_F(StartupInterop, listsWhatWineWrote)
     EXPECT_TRUE(entries.contains(entry(userRun, "Unquoted", probe, "/Tray")));
     EXPECT_TRUE(entries.contains(entry(userStartup, "Probe.lnk", probe, "-a \"b c\"")))
             << QJsonDocument(entries).toJson().toStdString();
+    // Entries whose program is gone are listed, marked, so that they can be removed.
+    EXPECT_TRUE(entries.contains(entry(userRun, "Missing", "C:\\nothere\\x.exe", "/s", true)))
+            << QJsonDocument(entries).toJson().toStdString();
+    bool deadListed = false;
     for (const QJsonValue &value : entries) {
-        EXPECT_NE(value.toObject().value("name").toString(), "Missing");
-        EXPECT_NE(value.toObject().value("name").toString(), "Dead.lnk");
+        const QJsonObject object = value.toObject();
+        if (object.value("name").toString() == "Dead.lnk")
+            deadListed = object.value("missing").toBool();
     }
+    EXPECT_TRUE(deadListed) << QJsonDocument(entries).toJson().toStdString();
 }
 
 TEST_F(StartupInterop, addedEntryReadsBackThroughWine)

@@ -5,6 +5,7 @@
 
 #include <StartupAddDialog.h>
 #include <StartupEditDialog.h>
+#include <StartupFileChoice.h>
 #include <StartupWidgetPage.h>
 
 #include <reference_checks/RegistryKey.h>
@@ -258,26 +259,155 @@ private slots:
         QVERIFY(!child<QPushButton>(&empty, "pushButtonSave")->isEnabled());
     }
 
-    void chosenFileTakesBackslashesAndCancelEmptiesThePath()
+    void aMissingProgramIsShownGreyedAndCanOnlyBeRemoved()
     {
+        Fixture fixture;
+        fixture.prefix.writeUser(runValues + "\"Gone\"=\"\\\"C:\\\\Gone\\\\Gone.exe\\\" /tray\"\n");
+        fixture.prefix.reopen();
+        fixture.page.loadData();
+        QTreeWidgetItem *gone = fixture.tree()->topLevelItem(0)->child(0);
+        QCOMPARE(gone->text(0), QStringLiteral("Gone"));
+        QCOMPARE(gone->text(1), QStringLiteral("\"C:\\Gone\\Gone.exe\"  (program missing)"));
+        QCOMPARE(gone->foreground(0).color(), QColor(Qt::gray));
+        gone->setSelected(true);
+        QVERIFY(!fixture.button("pushButtonRun")->isEnabled());
+        QVERIFY(fixture.button("pushButtonDelete")->isEnabled());
+        fixture.answer = true;
+        QTest::mouseClick(fixture.button("pushButtonDelete"), Qt::LeftButton);
+        QVERIFY(fixture.notices.isEmpty());
+        QCOMPARE(fixture.tree()->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(fixture.entryRow()->text(0), QStringLiteral("Tool"));
+    }
+
+    void addOverAnExistingNameAsksFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("stored");
+        const QString added = "\"C:\\Tools\\Tool.EXE\" /new";
+        QTest::newRow("listed, replaced") << "tool" << true << added;
+        QTest::newRow("listed, kept") << "Tool" << false << "C:\\Tools\\Tool.EXE /Quiet";
+        QTest::newRow("broken, replaced") << "Gone" << true << added;
+        QTest::newRow("broken, kept") << "Gone" << false << "C:\\Gone\\Gone.exe /tray";
+    }
+
+    void addOverAnExistingNameAsksFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, answer);
+        QFETCH(QString, stored);
+        Fixture fixture;
+        fixture.prefix.writeUser(runValues + "\"Gone\"=\"C:\\\\Gone\\\\Gone.exe /tray\"\n");
+        fixture.prefix.reopen();
+        fixture.answer = answer;
+        fixture.page.slot_add_save(userRun, name, "C:\\Tools\\Tool.EXE", "/new");
+        QCOMPARE(fixture.questions.size(), 1);
+        // The question names what the entry starts now.
+        const QString current =
+                name == "Gone" ? "C:\\Gone\\Gone.exe /tray" : "C:\\Tools\\Tool.EXE /Quiet";
+        QVERIFY2(fixture.questions[0].second.contains(current),
+                 qPrintable(fixture.questions[0].second));
+        QVERIFY(fixture.notices.isEmpty());
+        QCOMPARE(reference_checks::RegistryKey(userRun).value(name).toString(), stored);
+    }
+
+    void addPreselectsTheSelectedRowsSection()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        QString offered;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<StartupAddDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            offered = child<QComboBox>(dialog, "comboBoxSection")->currentText();
+            dialog->close();
+        });
+        QTest::mouseClick(fixture.button("pushButtonAdd"), Qt::LeftButton);
+        QCOMPARE(offered.toUpper(), userRun.toUpper());
+    }
+
+    void anEditOfAVanishedEntryReadsTheListAgain()
+    {
+        Fixture fixture;
+        fixture.page.loadData();
+        fixture.entryRow()->setSelected(true);
+        fixture.prefix.writeUser("");
+        fixture.prefix.reopen();
+        fixture.page.slot_edit_save("C:\\Tools\\Tool.EXE", "");
+        QCOMPARE(fixture.notices.size(), 1);
+        QVERIFY(fixture.notices[0].contains("read again"));
+        QCOMPARE(fixture.page.loadCount(), 2);
+        // Only the two Startup folders are left.
+        QCOMPARE(fixture.tree()->topLevelItemCount(), 2);
+    }
+
+    void chosenFileIsNamedThroughTheDrives_data()
+    {
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("windowsPath");
+        using Kind = ProgramFileChoice::Kind;
+        QTest::newRow("in drive_c")
+                << "drive_c/Program Files/App/app.exe" << static_cast<int>(Kind::Chosen)
+                << "C:\\Program Files\\App\\app.exe";
+        QTest::newRow("on another drive")
+                << "other/Tools/run.bat" << static_cast<int>(Kind::Chosen) << "D:\\Tools\\run.bat";
+        QTest::newRow("outside every drive")
+                << "../outside.exe" << static_cast<int>(Kind::OffDrives) << "";
+        QTest::newRow("cancel") << "" << static_cast<int>(Kind::Cancelled) << "";
+    }
+
+    void chosenFileIsNamedThroughTheDrives()
+    {
+        QFETCH(QString, below);
+        QFETCH(int, kind);
+        QFETCH(QString, windowsPath);
+        StartupPrefix prefix;
+        const std::string root = prefix.prefix().path();
+        QVERIFY(QDir().mkpath(QString::fromStdString(root + "/other/Tools")));
+        prefix.prefix().linkDrive('d', root + "/other");
+        // No z: drive, so that the host's files lie on no drive.
+        QVERIFY(QFile::remove(QString::fromStdString(root + "/dosdevices/z:")));
+        prefix.reopen();
+        const QString hostPath =
+                below.isEmpty() ? QString() : QString::fromStdString(root + "/") + below;
+        const ProgramFileChoice choice = programFileChoice(hostPath);
+        QCOMPARE(static_cast<int>(choice.kind), kind);
+        QCOMPARE(choice.windowsPath, windowsPath);
+    }
+
+    void dialogsTakeTheWindowsPathAndRefuseFilesOffTheDrives()
+    {
+        StartupPrefix prefix;
+        const QString root = QString::fromStdString(prefix.prefix().path());
+        QVERIFY(QFile::remove(root + "/dosdevices/z:"));
+        prefix.reopen();
+
         StartupAddDialog add(nullptr);
-        QString chosen = "C:/Program Files/App/app.exe";
+        QStringList notices;
+        add.setNotice([&](const QString &text) { notices.append(text); });
+        QString chosen = root + "/drive_c/Program Files/App/app.exe";
         add.setFileChooser([&] { return chosen; });
         child<QLineEdit>(&add, "lineEditName")->setText("n");
+        auto *path = child<QLineEdit>(&add, "lineEditPath");
         QTest::mouseClick(child<QPushButton>(&add, "pushButtonSelect"), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(&add, "lineEditPath")->text(),
-                 QStringLiteral("C:\\Program Files\\App\\app.exe"));
+        QCOMPARE(path->text(), QStringLiteral("C:\\Program Files\\App\\app.exe"));
         QVERIFY(child<QPushButton>(&add, "pushButtonSave")->isEnabled());
+        // A cancelled choice keeps what the field held.
         chosen.clear();
         QTest::mouseClick(child<QPushButton>(&add, "pushButtonSelect"), Qt::LeftButton);
-        QVERIFY(child<QLineEdit>(&add, "lineEditPath")->text().isEmpty());
-        QVERIFY(!child<QPushButton>(&add, "pushButtonSave")->isEnabled());
+        QCOMPARE(path->text(), QStringLiteral("C:\\Program Files\\App\\app.exe"));
+        QVERIFY(notices.isEmpty());
 
         StartupEditDialog edit("C:\\old.exe", "", nullptr);
-        edit.setFileChooser([] { return QStringLiteral("/home/u/.wine/drive_c/x.exe"); });
+        edit.setNotice([&](const QString &text) { notices.append(text); });
+        edit.setFileChooser([&] { return root + "/../x.exe"; });
         QTest::mouseClick(child<QPushButton>(&edit, "pushButtonSelect"), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(&edit, "lineEditPath")->text(),
-                 QStringLiteral("\\home\\u\\.wine\\drive_c\\x.exe"));
+        QCOMPARE(child<QLineEdit>(&edit, "lineEditPath")->text(), QStringLiteral("C:\\old.exe"));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains("x.exe") && notices[0].contains("no drive"),
+                 qPrintable(notices[0]));
     }
 
     void saveEmitsTheInputAndCancelDiscardsIt()

@@ -10,6 +10,7 @@
 #include <reference_checks/RegistryKey.h>
 
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
@@ -122,6 +123,11 @@ private slots:
     void formHasItsObjectsTextsAndPicture();
     void rowsShowTheListedEntries();
     void filterFollowsTheSearchTextInAnyCase();
+    void namesSortForTheLanguage_data();
+    void namesSortForTheLanguage();
+    void versionsSortPartByPart_data();
+    void versionsSortPartByPart();
+    void f5ReadsTheListAgain();
     void headerClicksDoNothingWithFewerThanTwoRows_data();
     void headerClicksDoNothingWithFewerThanTwoRows();
     void sizeSortsByBytesAndAlternates();
@@ -153,6 +159,8 @@ private:
 
 void UninstallWidgetPageTest::init()
 {
+    // Names sort as English does without a language ("C"), whatever the host's language is.
+    QLocale::setDefault(QLocale::c());
     m_dataHome = std::make_unique<TemporaryDataHome>();
     m_prefix = std::make_unique<TestPrefix>();
     m_person = Person();
@@ -264,10 +272,13 @@ void UninstallWidgetPageTest::formHasItsObjectsTextsAndPicture()
 void UninstallWidgetPageTest::rowsShowTheListedEntries()
 {
     const auto page = makePage(sampleEntries);
-    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "alpha tool", "Mid VIEWER", "Unsized"}));
-    QCOMPARE(column(*page, 1), QStringList({"Zeta Soft", "", "", ""}));
-    QCOMPARE(column(*page, 2), QStringList({"1.5 MB", "2.86102 GB", "20 KB", ""}));
-    QCOMPARE(column(*page, 3), QStringList({"2.0", "", "", ""}));
+    // Sorted by Program from the start, and the indicator says so.
+    QCOMPARE(column(*page, 0), QStringList({"alpha tool", "Mid VIEWER", "Unsized", "Zeta Viewer"}));
+    QCOMPARE(column(*page, 1), QStringList({"", "", "", "Zeta Soft"}));
+    QCOMPARE(column(*page, 2), QStringList({"2.86102 GB", "20 KB", "", "1.5 MB"}));
+    QCOMPARE(column(*page, 3), QStringList({"", "", "", "2.0"}));
+    QCOMPARE(tree(*page)->header()->sortIndicatorSection(), 0);
+    QCOMPARE(tree(*page)->header()->sortIndicatorOrder(), Qt::AscendingOrder);
 }
 
 void UninstallWidgetPageTest::filterFollowsTheSearchTextInAnyCase()
@@ -275,12 +286,25 @@ void UninstallWidgetPageTest::filterFollowsTheSearchTextInAnyCase()
     const auto page = makePage(sampleEntries);
     auto *search = page->findChild<QLineEdit *>("lineEdit");
     QTest::keyClicks(search, "VIEW");
-    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Mid VIEWER"}));
+    QCOMPARE(column(*page, 0), QStringList({"Mid VIEWER", "Zeta Viewer"}));
     QTest::keyClick(search, Qt::Key_Backspace);
     QTest::keyClicks(search, "wer");
-    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Mid VIEWER"}));
+    QCOMPARE(column(*page, 0), QStringList({"Mid VIEWER", "Zeta Viewer"}));
+    // The publisher is searched too.
+    search->clear();
+    QTest::keyClicks(search, "soft");
+    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer"}));
     search->clear();
     QCOMPARE(column(*page, 0).size(), 4);
+
+    // The order the header shows holds for the rows a new filter brings.
+    clickHeader(*page, 0);
+    QCOMPARE(tree(*page)->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QTest::keyClicks(search, "e");
+    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Unsized", "Mid VIEWER"}));
+    search->clear();
+    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Unsized", "Mid VIEWER", "alpha tool"}));
+    clickHeader(*page, 0);
 
     // The filter stays across a reload.
     QTest::keyClicks(search, "ALPHA");
@@ -288,7 +312,89 @@ void UninstallWidgetPageTest::filterFollowsTheSearchTextInAnyCase()
     click(*page, "pushButtonRemove");
     QCOMPARE(column(*page, 0), QStringList());
     search->clear();
-    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Mid VIEWER", "Unsized"}));
+    QCOMPARE(column(*page, 0), QStringList({"Mid VIEWER", "Unsized", "Zeta Viewer"}));
+}
+
+void UninstallWidgetPageTest::namesSortForTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    const QStringList names{"Zebra", "Örtliche", "apple", "Äpfel", "Bär"};
+    QTest::newRow("German") << "de_DE" << names
+                            << QStringList{"Äpfel", "apple", "Bär", "Örtliche", "Zebra"};
+    // Swedish puts Ä and Ö after Z.
+    QTest::newRow("Swedish") << "sv_SE" << names
+                             << QStringList{"apple", "Bär", "Zebra", "Äpfel", "Örtliche"};
+}
+
+void UninstallWidgetPageTest::namesSortForTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    std::vector<UninstallEntry> entries;
+    for (const QString &name : names)
+        entries.push_back({UninstallPlace::Machine,
+                           "K" + std::to_string(entries.size()),
+                           {{"DisplayName", regString(name.toStdString())}}});
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto page = makePage(entries);
+    QLocale::setDefault(before);
+    QCOMPARE(column(*page, 0), sorted);
+}
+
+void UninstallWidgetPageTest::versionsSortPartByPart_data()
+{
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("numbers, not texts")
+            << QStringList{"10.2", "2.4.1", "9.10.3"} << QStringList{"2.4.1", "9.10.3", "10.2"};
+    QTest::newRow("a longer version after its start")
+            << QStringList{"1.10", "1.9.1", "1.9"} << QStringList{"1.9", "1.9.1", "1.10"};
+    QTest::newRow("leading zeros")
+            << QStringList{"7.1", "007", "6"} << QStringList{"6", "007", "7.1"};
+    QTest::newRow("empty first, numbers before words")
+            << QStringList{"1.0 beta", "1.0.2", "", "1.0rc1"}
+            << QStringList{"", "1.0.2", "1.0 beta", "1.0rc1"};
+    QTest::newRow("beyond 64 bits") << QStringList{"100000000000000000000", "99999999999999999999"}
+                                    << QStringList{"99999999999999999999", "100000000000000000000"};
+}
+
+void UninstallWidgetPageTest::versionsSortPartByPart()
+{
+    QFETCH(QStringList, versions);
+    QFETCH(QStringList, ascending);
+    std::vector<UninstallEntry> entries;
+    for (const QString &version : versions)
+        entries.push_back({UninstallPlace::Machine,
+                           "K" + std::to_string(entries.size()),
+                           {{"DisplayName", regString("Program")},
+                            {"DisplayVersion", regString(version.toStdString())}}});
+    const auto page = makePage(entries);
+    QHeaderView *header = tree(*page)->header();
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    for (int round = 0; round < 2; ++round) {
+        clickHeader(*page, 3);
+        QCOMPARE(header->sortIndicatorSection(), 3);
+        QCOMPARE(column(*page, 3),
+                 header->sortIndicatorOrder() == Qt::AscendingOrder ? ascending : descending);
+    }
+}
+
+void UninstallWidgetPageTest::f5ReadsTheListAgain()
+{
+    const auto page = makePage({sampleEntries[0]});
+    std::vector<UninstallEntry> more = {sampleEntries[0], sampleEntries[2]};
+    writeUninstallEntries(*m_prefix, more);
+    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer"}));
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    tree(*page)->setFocus();
+    QTest::keyClick(tree(*page), Qt::Key_F5);
+    QCOMPARE(column(*page, 0), QStringList({"alpha tool", "Zeta Viewer"}));
 }
 
 void UninstallWidgetPageTest::headerClicksDoNothingWithFewerThanTwoRows_data()
@@ -329,12 +435,13 @@ void UninstallWidgetPageTest::textColumnsSortInTheIndicatorsDirection()
 {
     const auto page = makePage(sampleEntries);
     QHeaderView *header = tree(*page)->header();
-    for (const int index : {0, 1, 3}) {
+    const QCollator collator{QLocale(QLocale::English)};
+    for (const int index : {0, 1}) {
         for (int round = 0; round < 2; ++round) {
             clickHeader(*page, index);
             QCOMPARE(header->sortIndicatorSection(), index);
             QStringList expected = column(*page, index);
-            std::sort(expected.begin(), expected.end());
+            std::sort(expected.begin(), expected.end(), collator);
             if (header->sortIndicatorOrder() == Qt::DescendingOrder)
                 std::reverse(expected.begin(), expected.end());
             QCOMPARE(column(*page, index), expected);
@@ -358,13 +465,13 @@ void UninstallWidgetPageTest::buttonsFollowTheSelection()
     auto *remove = page->findChild<QPushButton *>("pushButtonRemove");
     QVERIFY(!uninstall->isEnabled() && !remove->isEnabled());
     QCOMPARE(page->selectedProgram(), nullptr);
-    selectRow(*page, 2);
+    selectRow(*page, 1);
     QVERIFY(uninstall->isEnabled() && remove->isEnabled());
     QCOMPARE(page->selectedProgram()->displayName, QString("Mid VIEWER"));
     tree(*page)->clearSelection();
     QVERIFY(!uninstall->isEnabled() && !remove->isEnabled());
     // A filter that hides the selected row leaves nothing selected.
-    selectRow(*page, 0);
+    selectRow(*page, 3);
     page->findChild<QLineEdit *>("lineEdit")->setText("alpha");
     QCOMPARE(page->selectedProgram(), nullptr);
     QVERIFY(!uninstall->isEnabled());
@@ -393,33 +500,38 @@ void UninstallWidgetPageTest::twoEntriesOfOneNameStayApart()
     QCOMPARE(page->selectedProgram()->keyPath, QString::fromStdString(entryKeyPath(twins[0])));
     click(*page, "pushButtonRemove");
     QCOMPARE(m_person.asked.size(), 1);
-    QVERIFY(m_person.asked[0].contains("Are you sure you want to remove the registry info?"));
+    QVERIFY(m_person.asked[0].contains("Are you sure you want to remove the registry info of "
+                                       "Twin?"));
     QVERIFY(m_person.reports.isEmpty());
     QVERIFY(!keyExists(entryKeyPath(twins[0])));
     QVERIFY(keyExists(entryKeyPath(twins[1])));
     QVERIFY(keyExists(entryKeyPath(twins[2])));
-    QCOMPARE(column(*page, 3), QStringList({"2", "3"}));
+    QCOMPARE(column(*page, 3), QStringList({"3", "2"}));
     QCOMPARE(QDir(reference_checks::registryBackupFolder()).entryList(QDir::Files).size(), 1);
     QVERIFY(reference_checks::registryBackupFolder().startsWith(m_dataHome->path()));
 }
 
 void UninstallWidgetPageTest::questionsAnsweredNoChangeNothing()
 {
-    const auto page = makePage(sampleEntries);
+    std::vector<UninstallEntry> entries = sampleEntries;
+    entries.push_back({UninstallPlace::User, "Tags", {{"DisplayName", regString("<b>&Co</b>")}}});
+    const auto page = makePage(entries);
     selectRow(*page, 0);
+    QCOMPARE(page->selectedProgram()->displayName, QString("<b>&Co</b>"));
     m_person.answers = {false, false};
     click(*page, "pushButtonUninstall");
     click(*page, "pushButtonRemove");
+    // The questions name the program, its name shown as written.
     QCOMPARE(m_person.asked.size(), 2);
     QCOMPARE(m_person.asked[0],
-             QString("<p style=\"color:rgb(70,113,156)\">Are you sure you want to uninstall the "
-                     "program?<br/><br/><br/><br/></p>"));
+             QString("<p style=\"color:rgb(70,113,156)\">Are you sure you want to uninstall "
+                     "&lt;b&gt;&amp;Co&lt;/b&gt;?<br/><br/><br/><br/></p>"));
     QCOMPARE(m_person.asked[1],
              QString("<p style=\"color:rgb(70,113,156)\">Are you sure you want to remove the "
-                     "registry info?<br/><br/><br/><br/></p>"));
+                     "registry info of &lt;b&gt;&amp;Co&lt;/b&gt;?<br/><br/><br/><br/></p>"));
     QVERIFY(!page->uninstallerRunning());
-    QVERIFY(keyExists(entryKeyPath(sampleEntries[0])));
-    QCOMPARE(column(*page, 0).size(), 4);
+    QVERIFY(keyExists(entryKeyPath(entries.back())));
+    QCOMPARE(column(*page, 0).size(), 5);
     QVERIFY(page->selectedProgram());
 }
 
@@ -433,21 +545,21 @@ void UninstallWidgetPageTest::aRemovalThatFailsIsReportedAndKeepsTheEntry()
     click(*page, "pushButtonRemove");
     QCOMPARE(m_person.reports.size(), 1);
     QVERIFY2(m_person.reports[0].contains("system.reg"), qPrintable(m_person.reports[0]));
-    QVERIFY(keyExists(entryKeyPath(sampleEntries[0])));
+    QVERIFY(keyExists(entryKeyPath(sampleEntries[2])));
     QCOMPARE(column(*page, 0).size(), 4);
 }
 
 void UninstallWidgetPageTest::uninstallWithoutCommandClearsTheEntry()
 {
     const auto page = makePage(sampleEntries);
-    selectRow(*page, 1);
+    selectRow(*page, 0);
     QCOMPARE(page->selectedProgram()->displayName, QString("alpha tool"));
     click(*page, "pushButtonUninstall");
     QTRY_VERIFY_WITH_TIMEOUT(!page->uninstallerRunning(), runTimeoutMs);
     QVERIFY(page->isEnabled());
     QVERIFY(m_person.reports.isEmpty());
     QVERIFY(!keyExists(entryKeyPath(sampleEntries[2])));
-    QCOMPARE(column(*page, 0), QStringList({"Zeta Viewer", "Mid VIEWER", "Unsized"}));
+    QCOMPARE(column(*page, 0), QStringList({"Mid VIEWER", "Unsized", "Zeta Viewer"}));
     QVERIFY(!page->findChild<QPushButton *>("pushButtonUninstall")->isEnabled());
 }
 

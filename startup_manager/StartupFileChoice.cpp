@@ -1,0 +1,47 @@
+#include "StartupFileChoice.h"
+
+#include <platform/FileSystem.h>
+#include <platform/Machine.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+ProgramFileChoice programFileChoice(const QString &hostPath)
+{
+    if (hostPath.isEmpty())
+        return {};
+    ProgramFileChoice choice{ProgramFileChoice::Kind::OffDrives, QString()};
+    if (!platform::Machine::hasCurrent())
+        return choice;
+    const QByteArray hostBytes = QFile::encodeName(QDir::cleanPath(hostPath));
+    const std::u16string windowsPath = platform::Machine::current().fileSystem().windowsPath(
+            std::string_view(hostBytes.constData(), static_cast<std::size_t>(hostBytes.size())));
+    if (windowsPath.empty())
+        return choice;
+    choice.kind = ProgramFileChoice::Kind::Chosen;
+    choice.windowsPath = QString::fromStdU16String(windowsPath);
+    return choice;
+}
+
+QString pickProgramFile(QWidget *parent)
+{
+    QString start;
+    if (platform::Machine::hasCurrent())
+        start = QFile::decodeName(QByteArray::fromStdString(
+                platform::Machine::current().fileSystem().hostPath(u"C:\\Program Files")));
+    const QString filters =
+            QCoreApplication::translate("StartupFileChoice", "Programs (%1);;All Files (*)")
+                    .arg(QStringLiteral("*.exe *.bat *.cmd *.com *.lnk"));
+    return QFileDialog::getOpenFileName(parent, QString(), start, filters);
+}
+
+QString offDrivesMessage(const QString &hostPath)
+{
+    return QCoreApplication::translate(
+                   "StartupFileChoice",
+                   "%1 lies on no drive of the Wine prefix, so Windows programs "
+                   "cannot start it. Choose a file on one of its drives.")
+            .arg(QDir::toNativeSeparators(hostPath));
+}
