@@ -93,20 +93,18 @@ protected:
     static inline std::unique_ptr<QTemporaryDir> s_copies;
 };
 
-TEST_F(RegistryCleanerInterop, AFreshPrefixShowsOnlyTheFontsItHasNowhere)
+// Wine registers raster fonts for its code page that a prefix without Wine's font package has
+// nowhere; they are Wine's own, so the scan leaves them out while Wine still lists them.
+TEST_F(RegistryCleanerInterop, WinesOwnFontsWithoutTheirFilesAreNotReported)
 {
-    const ProcessOutput output = nimbra(s_freshPrefix, {"--json", "registry", "scan"});
+    const QString prefix = copyPrefix("fresh-fonts");
+    const QStringList registered = wineValueNames(prefix, fontList);
+    for (const QString &font : missingDefaultFonts)
+        EXPECT_TRUE(registered.contains(font)) << font.toStdString();
+
+    const ProcessOutput output = nimbra(prefix, {"--json", "registry", "scan"});
     ASSERT_EQ(output.status, 0) << output.err.toStdString();
-    const QJsonArray problems = json(output).value("problems").toArray();
-    QStringList fonts;
-    for (const QJsonValue &value : problems) {
-        const QJsonObject problem = value.toObject();
-        EXPECT_EQ(problem.value("category").toString(), "Windows Fonts")
-                << problem.value("registryKey").toString().toStdString();
-        fonts.append(problem.value("fixName").toString());
-    }
-    fonts.sort();
-    EXPECT_EQ(fonts, missingDefaultFonts) << output.out.toStdString();
+    EXPECT_TRUE(json(output).value("problems").toArray().isEmpty()) << output.out.toStdString();
 }
 
 TEST_F(RegistryCleanerInterop, AfterFixingEverythingWineStillRunsAndReadsTheRest)
