@@ -217,7 +217,9 @@ TEST_F(StartupInterop, removeTakesTheValueAndTheLinkAway)
     EXPECT_TRUE(QFile::exists(m_prefix + "-data/Trash/files/Gone.lnk"));
     const ProcessOutput listing = wine({"cmd", "/c", "dir", link});
     EXPECT_EQ(listing.status, 1) << listing.err.toStdString();
-    EXPECT_TRUE(listing.out.endsWith("File not found.\r\n\r\n")) << listing.out.toStdString();
+    EXPECT_TRUE(listing.out.contains("Directory of " + userStartup, Qt::CaseInsensitive))
+            << listing.out.toStdString();
+    EXPECT_FALSE(listing.out.contains("Gone.lnk", Qt::CaseInsensitive));
 }
 
 } // namespace
