@@ -307,8 +307,9 @@ int runOnAllPrefixes(const Command &command, CommandContext &context)
         platform::Machine::install(std::move(machine));
         QString output;
         QTextStream capture(&output);
-        CommandContext inner{context.parser, context.arguments, context.json,
-                             context.json ? capture : context.out, context.err, context.progress};
+        CommandContext inner{context.parser, context.arguments,
+                             context.json,   context.json ? capture : context.out,
+                             context.err,    context.progress};
         const int result = command.run(inner);
         capture.flush();
         if (result != ExitSuccess)
