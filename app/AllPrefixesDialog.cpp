@@ -301,8 +301,11 @@ void AllPrefixesDialog::updateProgress()
     }
     m_progress->setRange(0, std::max(total, 1));
     m_progress->setValue(total == 0 ? 1 : done);
-    m_status->setText(filling() ? tr("Measuring %1 prefixes...").arg(m_rows.size())
-                                : tr("%1 prefixes").arg(m_rows.size()));
+    // A prefix moved to the Trash keeps its row record but no longer counts.
+    const auto shown = std::count_if(m_rows.begin(), m_rows.end(),
+                                     [](const auto &row) { return row->item != nullptr; });
+    m_status->setText(filling() ? tr("Measuring %1 prefixes...").arg(shown)
+                                : tr("%1 prefixes").arg(shown));
 }
 
 AllPrefixesDialog::Row *AllPrefixesDialog::selectedRow()
