@@ -21,7 +21,7 @@ dpkg -x "$deb" "$root"
 said=$("$root/usr/bin/nimbra" --version)
 [ "$said" = "Nimbra Cleaner $version" ] || fail "nimbra --version said '$said'"
 help=$("$root/usr/bin/nimbra-cleaner" --help)
-[[ $help == "Usage: nimbra-cleaner [--prefix DIR]"* ]] || fail "nimbra-cleaner --help said '$help'"
+[[ $help == "Usage: nimbra-cleaner [--prefix DIR|ID]"* ]] || fail "nimbra-cleaner --help said '$help'"
 [[ $("$root/usr/bin/nimbra-cleaner" --version) == "Nimbra Cleaner $version" ]] ||
     fail "nimbra-cleaner --version"
 

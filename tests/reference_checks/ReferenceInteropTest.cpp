@@ -198,8 +198,9 @@ TEST_F(ReferenceInterop, UninstallersReceiveTheirCommandLineAsWindowsWouldPassIt
     } cases[] = {
             {"\"C:\\Program Files\\Probe App\\uninst.exe\" /S \"/D=C:\\a b\" q\\\"r",
              "\"C:\\Program Files\\Probe App\\uninst.exe\" /S \"/D=C:\\a b\" q\\\"r"},
+            // CreateProcess hands an unquoted path with blanks on as it is stored.
             {"C:\\Program Files\\Probe App\\uninst.exe /S",
-             "\"C:\\Program Files\\Probe App\\uninst.exe\" /S"},
+             "C:\\Program Files\\Probe App\\uninst.exe /S"},
             {"\"C:\\Program Files\\Probe App\\uninst.exe\"",
              "\"C:\\Program Files\\Probe App\\uninst.exe\""},
     };
