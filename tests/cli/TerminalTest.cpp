@@ -214,15 +214,16 @@ TEST(Completion, OffersTheWordsThatFitThePartialLine)
         QString line;
         QStringList words;
     } rows[] = {
-            {"nimbra ", {"check", "disk", "info", "machine", "programs", "registry", "startup"}},
+            {"nimbra ",
+             {"check", "disk", "info", "machine", "prefixes", "programs", "registry", "startup"}},
             {"nimbra re", {"registry"}},
             {"nimbra --j", {"--json"}},
             {"nimbra disk ", {"items", "analyze", "clean"}},
             {"nimbra check ", {"file", "folder", "command", "shortcut", "icon"}},
             {"nimbra disk analyze --f", {"--files"}},
             {"nimbra --json disk clean --",
-             {"--prefix", "--json", "--quiet", "--help", "--version", "--item", "--entry",
-              "--files", "--all", "--yes"}},
+             {"--prefix", "--all-prefixes", "--json", "--quiet", "--help", "--version", "--item",
+              "--entry", "--files", "--all", "--yes"}},
             {"nimbra registry scan --category soft", {"Software Setting"}},
             {"nimbra registry scan --category 'ActiveX", {"ActiveX and COM"}},
             {"nimbra disk analyze --entry Memory", {"Memory Dumps"}},

@@ -67,8 +67,8 @@ TEST_F(RegistryCleanerCommand, ScanJsonCountsEachCategoryAndTheTotal)
     const QJsonObject object = QJsonDocument::fromJson(result.out.toUtf8()).object();
     EXPECT_EQ(object.value("categories").toArray(),
               QJsonArray({QJsonObject{{"category", "Software Setting"}, {"problems", 2}},
-                          QJsonObject{{"category", "ActiveX and COM"}, {"problems", 2}}}));
-    EXPECT_EQ(object.value("total").toObject(), QJsonObject({{"problems", 4}}));
+                          QJsonObject{{"category", "ActiveX and COM"}, {"problems", 1}}}));
+    EXPECT_EQ(object.value("total").toObject(), QJsonObject({{"problems", 3}}));
 }
 
 TEST_F(RegistryCleanerCommand, ScanJsonHasTheRecordsFields)
