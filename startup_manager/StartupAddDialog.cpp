@@ -45,21 +45,8 @@ void StartupAddDialog::slotchange(QString)
 
 void StartupAddDialog::on_selectFile()
 {
-    const QString chosen = m_fileChooser ? m_fileChooser() : pickProgramFile(this);
-    const ProgramFileChoice choice = programFileChoice(chosen);
-    switch (choice.kind) {
-    case ProgramFileChoice::Kind::Cancelled:
-        return;
-    case ProgramFileChoice::Kind::OffDrives:
-        if (m_notice)
-            m_notice(offDrivesMessage(chosen));
-        else
-            QMessageBox::warning(this, windowTitle(), offDrivesMessage(chosen));
-        return;
-    case ProgramFileChoice::Kind::Chosen:
-        m_ui->lineEditPath->setText(choice.windowsPath);
-        return;
-    }
+    if (const std::optional<QString> path = chooseProgramFile(this, m_fileChooser, m_notice))
+        m_ui->lineEditPath->setText(*path);
 }
 
 void StartupAddDialog::setSection(const QString &section)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 
 ProgramFileChoice programFileChoice(const QString &hostPath)
 {
@@ -44,4 +45,25 @@ QString offDrivesMessage(const QString &hostPath)
                    "%1 lies on no drive of the Wine prefix, so Windows programs "
                    "cannot start it. Choose a file on one of its drives.")
             .arg(QDir::toNativeSeparators(hostPath));
+}
+
+std::optional<QString> chooseProgramFile(QWidget *parent, const std::function<QString()> &chooser,
+                                         const std::function<void(const QString &)> &notice)
+{
+    const QString chosen = chooser ? chooser() : pickProgramFile(parent);
+    const ProgramFileChoice choice = programFileChoice(chosen);
+    switch (choice.kind) {
+    case ProgramFileChoice::Kind::Cancelled:
+        return std::nullopt;
+    case ProgramFileChoice::Kind::OffDrives:
+        if (notice)
+            notice(offDrivesMessage(chosen));
+        else
+            QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(),
+                                 offDrivesMessage(chosen));
+        return std::nullopt;
+    case ProgramFileChoice::Kind::Chosen:
+        return choice.windowsPath;
+    }
+    return std::nullopt;
 }

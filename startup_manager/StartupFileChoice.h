@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 // The program a user picked on the host for a startup entry, as the entry must name it.
@@ -26,3 +29,9 @@ QString pickProgramFile(QWidget *parent);
 
 // The message that refuses a file on no drive of the machine.
 QString offDrivesMessage(const QString &hostPath);
+
+// The whole "Select..." step of the startup dialogs: asks `chooser` (the file dialog when empty)
+// for a file and returns its Windows path; a file on no drive is refused through `notice` (a
+// message box on `parent` when empty). Nothing when cancelled or refused.
+std::optional<QString> chooseProgramFile(QWidget *parent, const std::function<QString()> &chooser,
+                                         const std::function<void(const QString &)> &notice);
