@@ -150,6 +150,10 @@ void enumerate(HKEY parent, std::u16string_view keyPath,
                 continue;
             if (status != ErrorSuccess)
                 break;
+            if (RegSubKeyIsLink(key, name.c_str())) {
+                Trace(u"%hs: leaving the link %s\\%s alone", enumOperation, walk.path, name);
+                continue;
+            }
             Trace(u"%hs: enumerating subkey of %s: %s", enumOperation, walk.path, name);
             enumerate(key, name, std::nullopt, walk, depth + 1);
         }

@@ -247,6 +247,12 @@ LSTATUS RegDeleteKeyW(HKEY key, const char16_t *subKey)
     return toStatus(handle.key->deleteKey(subKey));
 }
 
+bool RegSubKeyIsLink(HKEY key, const char16_t *subKey)
+{
+    const HandleKey parent = lookUp(key);
+    return parent.status == ErrorSuccess && parent.key->subkeyIsLink(textOf(subKey));
+}
+
 LSTATUS RegCloseKey(HKEY key)
 {
     RegistryHive hive;

@@ -126,14 +126,19 @@ std::optional<std::uint32_t> leadingNumber(std::u16string_view &text)
     return static_cast<std::uint32_t>(number);
 }
 
+// The kernel's text of a /proc file; reading stops at a limit far above what any of them holds,
+// so a file that never ends cannot exhaust memory.
 std::string readWholeFile(const char *path)
 {
+    constexpr std::size_t limit = 16 * 1024 * 1024;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {};
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
+    std::string content;
+    char buffer[65536];
+    while (content.size() < limit && file.read(buffer, sizeof buffer).gcount() > 0)
+        content.append(buffer, static_cast<std::size_t>(file.gcount()));
+    return content;
 }
 
 // The value after "name" and blanks and ":" at the start of a line, up to the line's end.

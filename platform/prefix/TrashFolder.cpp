@@ -219,7 +219,12 @@ std::optional<std::string> folderNameOfSizeLine(std::string_view line)
     return percentDecoded(line.substr(second + 1));
 }
 
-std::optional<std::string> readAll(int file)
+// The whole of a file, or nothing when it cannot be read or grows past `limit` while it is read
+// (its size when it was opened says nothing about what a writer adds meanwhile).
+// A .trashinfo file holds two short lines; anything larger is not one.
+constexpr std::size_t infoFileLimit = 65536;
+
+std::optional<std::string> readAll(int file, std::size_t limit)
 {
     std::string content;
     char buffer[65536];
@@ -232,6 +237,8 @@ std::optional<std::string> readAll(int file)
         }
         if (count == 0)
             return content;
+        if (content.size() + static_cast<std::size_t>(count) > limit)
+            return std::nullopt;
         content.append(buffer, static_cast<std::size_t>(count));
     }
 }
@@ -242,9 +249,9 @@ std::optional<std::string> originalPath(int info, const std::string &infoName)
     const UniqueFd file(::openat(info, infoName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat status = {};
     if (!file.isValid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > 65536)
+        static_cast<std::size_t>(status.st_size) > infoFileLimit)
         return std::nullopt;
-    const auto content = readAll(file.get());
+    const auto content = readAll(file.get(), infoFileLimit);
     if (!content)
         return std::nullopt;
     std::size_t start = 0;
@@ -311,7 +318,9 @@ void dropDirectorySizes(int trash, const std::unordered_set<std::string> &remove
     struct stat status = {};
     if (!file.isValid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return;
-    const auto content = readAll(file.get());
+    // One short line per entry of the Trash; a larger file is left as it is.
+    constexpr std::size_t sizeCacheLimit = 64 * 1024 * 1024;
+    const auto content = readAll(file.get(), sizeCacheLimit);
     if (!content)
         return;
 

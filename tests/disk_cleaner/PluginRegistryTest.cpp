@@ -304,6 +304,25 @@ TEST_F(PluginRegistryTest, aLinkedKeyIsNeitherEmptiedNorDeleted)
     EXPECT_NE(problem.find(u"link"), std::u16string::npos);
 }
 
+// Counting a whole key never goes through a link: one back to the key itself (a loop) and one
+// to a key elsewhere add nothing to what the key holds.
+TEST_F(PluginRegistryTest, countingAKeyLeavesItsLinksAlone)
+{
+    m_prefix.writeTopFile("user.reg", header + userKeys +
+                                              "\n[Software\\\\Foo\\\\Loop] 1700000000\n" +
+                                              linkTo("Software\\Foo") +
+                                              "\n[Software\\\\Foo\\\\Sub\\\\Link] 1700000000\n" +
+                                              linkTo("Software\\Keep"));
+    m_prefix.install();
+    ASSERT_TRUE(valueExists(u"Software\\Foo\\Sub\\Link", u"Stay"))
+            << "the link does not lead to Keep";
+
+    EnumRegKey(HkeyCurrentUser, u"Software\\Foo", std::nullopt, m_count, m_bytes, m_found,
+               u"HKEY_CURRENT_USER");
+    EXPECT_EQ(m_count, 5u);
+    EXPECT_EQ(m_found.size(), 5u);
+}
+
 // The keys a hive is built on stay whole whatever a plug-in line names, and so does a registry
 // that Wine owns while it runs; neither is counted as cleaned.
 TEST_F(PluginRegistryTest, keysTheRegistryIsBuiltOnStay)

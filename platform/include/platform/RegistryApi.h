@@ -81,4 +81,9 @@ LSTATUS RegDeleteKeyW(HKEY key, const char16_t *subKey);
 // Closes a handle that RegOpenKeyExW gave; closing a predefined key does nothing.
 LSTATUS RegCloseKey(HKEY key);
 
+// Whether a direct subkey of an open key is a symbolic link to another key (what Windows tells
+// by opening it with REG_OPTION_OPEN_LINK and finding its SymbolicLinkValue). A walk over a whole
+// tree leaves such a subkey alone, so a link to an ancestor cannot make it loop.
+bool RegSubKeyIsLink(HKEY key, const char16_t *subKey);
+
 } // namespace platform
