@@ -41,23 +41,6 @@ const QString programPathPrefix = programPathRoot + QLatin1Char('\\');
 const QString installerFolders = QStringLiteral(
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders");
 
-const QStringList softwareRoots = {
-        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE"),
-        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE"),
-};
-
-// Vendor keys that are never examined, compared exactly. "Registered Applications" is the
-// system's list of programs with registered capabilities, which a fresh system keeps empty.
-const QStringList vendorKeysNotExamined = {
-        QStringLiteral("Microsoft"),
-        QStringLiteral("Policies"),
-        QStringLiteral("Classes"),
-        QStringLiteral("Printers"),
-        QStringLiteral("Wow6432Node"),
-        QStringLiteral("Registered Applications"),
-        QStringLiteral("RegisteredApplications"),
-};
-
 // Whether a location names a folder present, or a file present.
 bool locationExists(const QString &location)
 {

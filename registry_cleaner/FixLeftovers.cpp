@@ -10,6 +10,8 @@
 
 using reference_checks::RegistryDeletion;
 using RegistryWalkSupport::joinKey;
+using RegistryWalkSupport::softwareRoots;
+using RegistryWalkSupport::vendorKeysNotExamined;
 
 namespace {
 
@@ -35,22 +37,6 @@ const QStringList cacheRoots = {
                        "Management\\ARPCache"),
         QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
                        "Management\\ARPCache"),
-};
-
-const QStringList softwareRoots = {
-        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE"),
-        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE"),
-};
-
-// The vendor keys the scan never examines, so never reports empty.
-const QStringList vendorKeysNotExamined = {
-        QStringLiteral("Microsoft"),
-        QStringLiteral("Policies"),
-        QStringLiteral("Classes"),
-        QStringLiteral("Printers"),
-        QStringLiteral("Wow6432Node"),
-        QStringLiteral("Registered Applications"),
-        QStringLiteral("RegisteredApplications"),
 };
 
 constexpr int deepestValuelessCheck = 16;

@@ -11,6 +11,21 @@
 
 namespace RegistryWalkSupport {
 
+const QStringList softwareRoots = {
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE"),
+        QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE"),
+};
+
+const QStringList vendorKeysNotExamined = {
+        QStringLiteral("Microsoft"),
+        QStringLiteral("Policies"),
+        QStringLiteral("Classes"),
+        QStringLiteral("Printers"),
+        QStringLiteral("Wow6432Node"),
+        QStringLiteral("Registered Applications"),
+        QStringLiteral("RegisteredApplications"),
+};
+
 QString textValue(const reference_checks::RegistryKey &key, const QString &name)
 {
     const QVariant value = key.value(name);

@@ -3,6 +3,7 @@
 #include <reference_checks/RegistryKey.h>
 
 #include <QString>
+#include <QStringList>
 
 // Reading helpers shared by the category walks.
 namespace RegistryWalkSupport {
@@ -41,6 +42,14 @@ bool commandProgramMissing(const QString &command);
 // Whether a folder named by an entry (quotes and the environment taken care of) is present
 // itself; a missing folder inside an existing one counts as missing here.
 bool folderItselfExists(const QString &folder);
+
+// The two Software keys whose vendor subkeys the application walks examine.
+extern const QStringList softwareRoots;
+
+// Vendor keys below them that are never examined (so never reported empty), compared exactly.
+// "Registered Applications" is the system's list of programs with registered capabilities, which
+// a fresh system keeps empty.
+extern const QStringList vendorKeysNotExamined;
 
 // parent + "\" + name.
 inline QString joinKey(const QString &parent, const QString &name)
